@@ -1,7 +1,5 @@
 #include "basekit/registry.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <json/json.h>
@@ -12,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "basekit/file_replace.h"
 #include "basekit/text_convert.h"
 
 namespace basekit {
@@ -142,24 +141,8 @@ Json::Value LoadStore(const std::filesystem::path &file)
     return store;
 }
 
-bool WriteAll(int fd, const std::string &bytes)
-{
-    size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Writes the file beside its final name and renames it into place, so readers see either the
-// old store or the new one.
+// The store holds the installation's identifier: it is the user's alone (0600), and a save leaves
+// either the old store or the new one.
 void SaveStore(const std::filesystem::path &file, const Json::Value &store)
 {
     std::error_code ignored;
@@ -168,18 +151,7 @@ void SaveStore(const std::filesystem::path &file, const Json::Value &store)
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
     builder["emitUTF8"] = true;
-    std::string bytes = Json::writeString(builder, store) + "\n";
-
-    std::string temp = file.string() + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        return;
-    }
-    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    if (!ok || rename(temp.c_str(), file.c_str()) != 0) {
-        unlink(temp.c_str());
-    }
+    ReplaceFileContent(file.string(), Json::writeString(builder, store) + "\n", FileModeRule::OwnerOnly);
 }
 
 std::string ReadValue(const std::string &subKey, const std::string &valueName, RegistryRoot root)

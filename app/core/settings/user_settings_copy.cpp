@@ -9,28 +9,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "basekit/unique_fd.h"
+
 namespace qel {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Owns one file descriptor.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 std::string Failure(const std::string &what, const std::string &file, int error)
 {
@@ -113,14 +97,14 @@ bool SettingsDatabaseWritableInPlace(const std::string &database)
 bool CopyToScratchFile(const std::string &seed, const std::string &besides, std::string &scratch,
                        std::string &problem)
 {
-    FileDescriptor from(open(seed.c_str(), O_RDONLY | O_CLOEXEC));
+    basekit::UniqueFd from(open(seed.c_str(), O_RDONLY | O_CLOEXEC));
     if (from.get() < 0) {
         problem = Failure("cannot read the installed settings database", seed, errno);
         return false;
     }
     // mkostemp makes the file with mode 0600 whatever the umask.
     scratch = besides + ".XXXXXX";
-    FileDescriptor to(mkostemp(scratch.data(), O_CLOEXEC));
+    basekit::UniqueFd to(mkostemp(scratch.data(), O_CLOEXEC));
     if (to.get() < 0) {
         problem = Failure("cannot write the settings database", besides, errno);
         return false;
