@@ -2,6 +2,7 @@
 
 #include "basekit/json_util.h"
 #include "calculation/game_table.h"
+#include "calculation/old_number_bets.h"
 #include "filter/filter_criteria.h"
 
 namespace qel {
@@ -20,6 +21,7 @@ void CFilterContext::Release()
         chain_.reset();
     }
     library_.Close();
+    game_ = nullptr;
     firstRun_ = true;
 }
 
@@ -27,7 +29,8 @@ void CFilterContext::SwitchPlugin(const std::wstring &gameKey)
 {
     Release();
     lastError_.clear();
-    if (calculation::FindGame(gameKey) == nullptr) {
+    const calculation::GameInfo *game = calculation::FindGame(gameKey);
+    if (game == nullptr) {
         lastError_ = "no plug-in for this game";
         return;
     }
@@ -42,6 +45,7 @@ void CFilterContext::SwitchPlugin(const std::wstring &gameKey)
         return;
     }
     chain_->SetBaseUrl(baseUrl_);
+    game_ = game;
 }
 
 std::wstring CFilterContext::OnFilter(const Json::Value &request)
@@ -52,8 +56,9 @@ std::wstring CFilterContext::OnFilter(const Json::Value &request)
     // The request is read here, once; the chain takes it as it is.
     calculation::RunRequest run =
         BuildRunRequest(basekit::JsonUtil::JsonArrayToList(basekit::JsonUtil::GetArray(request, "items")));
-    // Checked before anything is run, and before the current run is set aside.
-    if (run.oldEntries > kMaxOldNumberRows) {
+    // Checked before anything is run, and before the current run is set aside. The limit is on
+    // bets: in a digit game one row may hold many, separated by commas.
+    if (calculation::CountOldNumberBets(run, *game_) > kMaxOldNumberRows) {
         return basekit::JsonUtil::Msg(L"error", kTooManyOldNumbers);
     }
     worker_.Join();

@@ -8,6 +8,7 @@
 
 #include "calculation/calculation_util.h"
 #include "calculation/cleanup_worker.h"
+#include "calculation/game_table.h"
 #include "calculation/plugin_library.h"
 
 namespace qel {
@@ -29,7 +30,8 @@ public:
     void Release();
 
     /// The "Filter" command: builds the conditions from the request's "items", runs the chain and
-    /// answers its first result page.
+    /// answers its first result page. An old-number list of more bets than the limit is refused
+    /// before anything runs, and the current run stays.
     std::wstring OnFilter(const Json::Value &request);
 
     /// The bound chain, or null. Paging, searching and writing the current run may overlap the
@@ -46,6 +48,7 @@ public:
 
 private:
     std::wstring baseUrl_;
+    const calculation::GameInfo *game_ = nullptr; ///< the bound game's row of the game table
     bool firstRun_ = true;
     calculation::CCalculationUtil calc_;
     // Declared in this order so that destruction joins the worker, then gives the chain back,

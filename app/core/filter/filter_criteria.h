@@ -21,7 +21,7 @@ calculation::DataMap BuildFilterCriteria(const basekit::TextMapList &items);
 /// The conditions of BuildFilterCriteria with the run's own values read from them.
 calculation::RunRequest BuildRunRequest(const basekit::TextMapList &items);
 
-/// The most rows an old-number list may hold: row separators in a file, entries in a "Filter".
+/// The most bets an old-number list may hold: row separators in a file, bets in a "Filter".
 constexpr std::size_t kMaxOldNumberRows = 10000;
 /// The message for a list beyond that.
 inline constexpr wchar_t kTooManyOldNumbers[] = L"大底号码最大支持10000注！";

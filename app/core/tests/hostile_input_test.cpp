@@ -3,11 +3,13 @@
 // files at all, and saves beside files and links that are not the program's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "basekit/text_convert.h"
 #include "files/user_files.h"
@@ -41,7 +43,24 @@ protected:
     std::string Path(const std::string &name) const { return (dir / name).string(); }
     static void Write(const std::string &path, const std::string &bytes)
     {
+        fs::create_directories(fs::path(path).parent_path());
         std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static mode_t Mode(const std::string &path)
+    {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+        return info.st_mode & 07777;
+    }
+    // Every entry below the test's folder, links not followed, so a file left anywhere shows.
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto &entry : fs::recursive_directory_iterator(dir)) {
+            names.push_back(entry.path().lexically_relative(dir).string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
     static std::string Read(const std::string &path)
     {
@@ -206,38 +225,58 @@ TEST_F(HostileInputTest, FilterRefusesOldNumberListsBeyondTheLimitBeforeItRuns)
               L"total:4")
         << "a refused run leaves the current run alone";
     EXPECT_EQ(t.Main(Filter(rows(10001, L"\\r\\n"))), refused);
+    EXPECT_EQ(t.Main(Filter(rows(10001, L","))), refused) << "one row of 10001 bets holds 10001 bets";
     std::wstring page = t.Main(Filter(rows(10000, L"\\r\\n\\r\\n")));
+    EXPECT_NE(page.find(L"primaryTotal:10000,"), std::wstring::npos) << Narrow(page.substr(0, 200));
+    page = t.Main(Filter(rows(10000, L",")));
     EXPECT_NE(page.find(L"primaryTotal:10000,"), std::wstring::npos) << Narrow(page.substr(0, 200));
 }
 
 TEST_F(HostileInputTest, ASaveNeverTouchesAFileOrLinkBesideTheTarget)
 {
-    Write(Path("result.txt.part"), "someone else's");
+    // The writer's temporary file is ".<name>.XXXXXX" beside the file it replaces: plant a file
+    // and a link under that very pattern, for each of the three saves below.
     Write(Path("victim"), "keep me");
-    ASSERT_EQ(::symlink(Path("victim").c_str(), Path("linked.txt.part").c_str()), 0);
+    Write(Path(".result.txt.XXXXXX"), "someone else's");
+    ASSERT_EQ(::symlink(Path("victim").c_str(), Path(".private.txt.XXXXXX").c_str()), 0);
+    ASSERT_EQ(::symlink(Path("victim").c_str(), Path(".chosen.txt.XXXXXX").c_str()), 0);
+    // What the user already has: a file, a file only its owner may read, and a link to a file
+    // in another folder.
+    Write(Path("result.txt"), "old");
+    Write(Path("private.txt"), "old");
+    ASSERT_EQ(::chmod(Path("private.txt").c_str(), 0600), 0);
+    Write(Path("elsewhere/chosen.txt"), "old");
+    ASSERT_EQ(::symlink("elsewhere/chosen.txt", Path("linked.txt").c_str()), 0);
 
     ASSERT_EQ(WriteUserFile(Path("result.txt"), L"048\r\n049"), std::error_code());
+    ASSERT_EQ(WriteUserFile(Path("private.txt"), L"123"), std::error_code());
     ASSERT_EQ(WriteUserFile(Path("linked.txt"), L"089"), std::error_code());
+
     EXPECT_EQ(Read(Path("result.txt")), "048\r\n049");
-    EXPECT_EQ(Read(Path("linked.txt")), "089");
-    EXPECT_EQ(Read(Path("result.txt.part")), "someone else's");
+    EXPECT_EQ(Read(Path("private.txt")), "123");
+    EXPECT_EQ(Mode(Path("private.txt")), 0600u) << "a private file stays private";
+    EXPECT_TRUE(fs::is_symlink(Path("linked.txt"))) << "the link stays a link";
+    EXPECT_EQ(fs::read_symlink(Path("linked.txt")), "elsewhere/chosen.txt");
+    EXPECT_EQ(Read(Path("elsewhere/chosen.txt")), "089") << "the file the link names is written";
     EXPECT_EQ(Read(Path("victim")), "keep me");
-    EXPECT_TRUE(fs::is_symlink(Path("linked.txt.part")));
-
-    int files = 0;
-    for (const auto &entry : fs::directory_iterator(dir)) {
-        (void)entry;
-        ++files;
-    }
-    EXPECT_EQ(files, 5) << "no temporary file is left behind";
-
-    struct stat info {};
-    ASSERT_EQ(::stat(Path("result.txt").c_str(), &info), 0);
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask) << "a saved file gets the usual permissions";
+    EXPECT_EQ(Read(Path(".result.txt.XXXXXX")), "someone else's");
+    EXPECT_TRUE(fs::is_symlink(Path(".private.txt.XXXXXX")));
+    EXPECT_TRUE(fs::is_symlink(Path(".chosen.txt.XXXXXX")));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{".chosen.txt.XXXXXX", ".private.txt.XXXXXX",
+                                                   ".result.txt.XXXXXX", "elsewhere", "elsewhere/chosen.txt",
+                                                   "linked.txt", "private.txt", "result.txt", "victim"}))
+        << "no temporary file is left behind";
 
     EXPECT_EQ(WriteUserFile(Path("no-such-folder/result.txt"), L"1"), std::errc::no_such_file_or_directory);
+}
+
+TEST_F(HostileInputTest, ANewFileGetsTheUmasksMode)
+{
+    const mode_t mask = ::umask(027);
+    const std::error_code written = WriteUserFile(Path("new.txt"), L"1");
+    ::umask(mask);
+    ASSERT_EQ(written, std::error_code());
+    EXPECT_EQ(Mode(Path("new.txt")), 0640u);
 }
 
 } // namespace

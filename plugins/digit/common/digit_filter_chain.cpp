@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <unordered_set>
 
 #include "basekit/combinatorics.h"
 #include "basekit/string_split.h"
+#include "calculation/old_number_bets.h"
 #include "digit/common/digit_filters.h"
 #include "digit/common/digit_history.h"
 
@@ -254,31 +256,13 @@ void DigitFilterChain::Keep(int *row)
 
 std::vector<std::wstring> DigitFilterChain::OldNumberEntries() const
 {
-    const auto betLength = static_cast<std::size_t>(rowLength());
     std::vector<std::wstring> entries;
-    // The entries come split from the request, one row each.
+    // The entries come split from the request, one row each; in a game without a label a row may
+    // hold several bets separated by commas.
     for (const std::wstring &entry : LookupCondition(runRequest_.conditions, L"oldNum").strs) {
-        if (entry.empty()) {
-            continue;
-        }
-        // In a game without a label a comma separates bets, unless the entry is one bet with its
-        // digits separated ("1,2,3").
-        if (game_.hasLabel() || entry.find(L',') == std::wstring::npos) {
-            entries.push_back(entry);
-            continue;
-        }
-        std::vector<std::wstring> pieces = basekit::StrSplit(entry, L",");
-        bool oneBet = pieces.size() == betLength &&
-                      std::ranges::all_of(pieces, [](const std::wstring &p) { return p.size() == 1; });
-        if (oneBet) {
-            entries.push_back(entry);
-            continue;
-        }
-        for (std::wstring &piece : pieces) {
-            if (!piece.empty()) {
-                entries.push_back(std::move(piece));
-            }
-        }
+        std::ranges::move(
+            calculation::OldNumberBets(entry, !game_.hasLabel(), static_cast<std::size_t>(rowLength())),
+            std::back_inserter(entries));
     }
     return entries;
 }
