@@ -136,15 +136,13 @@ TEST(HotPathAllocationTest, FilterStagesAllocateNothingPerCandidate)
                                           {2, 9, 14, 17, 22, 26, 29},
                                           {10, 11, 12, 20, 21, 22, 30}};
     long before = testsupport::AllocationCount();
-    int accepted = 0;
     for (int pass = 0; pass < 100; ++pass) {
         for (const auto &row : rows) {
             int wrong = 0;
-            accepted += chain.GetFirstFilter()->FilterRow(row.data(), 7, wrong);
+            chain.GetFirstFilter()->FilterRow(row.data(), 7, wrong);
         }
     }
     EXPECT_EQ(testsupport::AllocationCount() - before, 0);
-    EXPECT_GE(accepted, 0);
 }
 
 } // namespace
