@@ -193,6 +193,8 @@ async function runSession(name, deadlineMs, body, setup = {}) {
             calls: () => page.evaluate(() => window.__qelCalls || []),
             screenshot: (file) => page.screenshot({ path: path.join(options.artifacts, file), fullPage: true }),
             artifacts: options.artifacts,
+            // The session's scratch settings database, for a test that checks what was stored.
+            databaseFile: database.file,
         };
         await body(session);
         if (problems.length > 0) {
