@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "account/account_handlers.h"
 #include "app/application.h"
@@ -16,6 +17,7 @@
 #include "handlers/result_handlers.h"
 #include "settings/dictionary_handlers.h"
 #include "settings/product_handlers.h"
+#include "settings/settings_database_fault.h"
 #include "settings/system_config_handlers.h"
 #include "window/shell_target.h"
 
@@ -53,7 +55,12 @@ std::wstring OpenShell(MainWindow &w, const Json::Value &r)
 {
     const std::wstring target = JsonUtil::GetString(r, "toolName");
     SettingsContext settings = w.services().Settings();
-    if (ClassifyShellTarget(target, settings.service.dao().QueryTools()) == ShellTarget::Refused) {
+    const std::vector<std::wstring> tools = settings.service.dao().QueryTools();
+    if (ClassifyShellTarget(target, tools) == ShellTarget::Refused) {
+        // Tools that could not be read are not tools that are missing: say which it was.
+        if (settings.service.dao().lastError().code != 0) {
+            SettingsReadFailure(settings);
+        }
         std::fprintf(stderr, "qel: open refused (not a web address nor a tool): %s\n",
                      ShellTargetForLog(target).c_str());
         return std::wstring();

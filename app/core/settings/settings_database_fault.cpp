@@ -29,9 +29,14 @@ std::wstring SettingsDatabaseFile(const basekit::TextMap &settings)
     return basekit::CStrA2CStrW(error ? path.string() : absolute.lexically_normal().string());
 }
 
+std::wstring FailedSettingsReadMessage(const std::wstring &file, const basekit::SqlError &error)
+{
+    return L"设置数据库无法读取：" + FileAndReason(file, error);
+}
+
 std::wstring UnreadableSettingsMessage(const std::wstring &file, const basekit::SqlError &error)
 {
-    return L"设置数据库无法读取：" + FileAndReason(file, error) + L"。程序无法运行，将退出。";
+    return FailedSettingsReadMessage(file, error) + L"。程序无法运行，将退出。";
 }
 
 std::wstring UnwritableSettingsMessage(const std::wstring &file, const basekit::SqlError &error)
@@ -64,6 +69,14 @@ void WarnSettingsDatabaseUnwritable(const basekit::TextMap &settings, const base
         UnwritableSettingsMessage(SettingsDatabaseFile(settings), error) + L"。更改的设置将不会保存。";
     LogSettingsDatabaseFault(message);
     windows.ShowMessage(message);
+}
+
+std::wstring SettingsReadFailure(SettingsContext &context)
+{
+    const std::wstring message =
+        FailedSettingsReadMessage(SettingsDatabaseFile(context.settings), context.service.dao().lastError());
+    LogSettingsDatabaseFault(message);
+    return basekit::JsonUtil::Msg(L"error", message);
 }
 
 std::wstring SettingsWriteFailure(SettingsContext &context, const std::wstring &failure)

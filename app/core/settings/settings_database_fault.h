@@ -21,6 +21,9 @@ inline constexpr int kUnreadableSettingsExitStatus = 1;
 /// The settings database's file as the messages name it: the setting "sysDb" as an absolute path.
 std::wstring SettingsDatabaseFile(const basekit::TextMap &settings);
 
+/// "设置数据库无法读取：<file>（<reason>）": a read that failed while the program goes on (another
+/// program holding the database locked beyond the busy wait, say).
+std::wstring FailedSettingsReadMessage(const std::wstring &file, const basekit::SqlError &error);
 /// "设置数据库无法读取：<file>（<reason>）。程序无法运行，将退出。"
 std::wstring UnreadableSettingsMessage(const std::wstring &file, const basekit::SqlError &error);
 /// "设置数据库无法写入：<file>（<reason>）"
@@ -39,6 +42,10 @@ bool SettingsDatabaseReadable(const basekit::TextMap &settings, CSystemDao &dao,
 /// database cannot be written and that changes will not be kept. The program goes on.
 void WarnSettingsDatabaseUnwritable(const basekit::TextMap &settings, const basekit::SqlError &error,
                                     WindowSystem &windows);
+
+/// The error reply of a read of the window's settings service that failed (FailedSettingsReadMessage,
+/// also written on standard error). A failed read is never taken for a read without rows.
+std::wstring SettingsReadFailure(SettingsContext &context);
 
 /// The error reply of a change the window's settings service did not store: failure ("切换失败！")
 /// followed by the unwritable-database message when the database reported a failure (also

@@ -86,9 +86,17 @@ std::wstring OnGetSystemConfig(SettingsContext &context, const Json::Value &)
 {
     CSystemDao &dao = context.service.dao();
     const basekit::MapList products = dao.QueryCurrentProduct();
+    if (dao.lastError().code != 0) {
+        return SettingsReadFailure(context);
+    }
     const basekit::RowMap product = products.empty() ? basekit::RowMap() : products.front();
 
     TextMap config = dao.QuerySystemParams(TextOf(product, L"productName"));
+    // Only a read that worked can tell that the identity is missing: a database that another
+    // program holds locked is ours all the same, and is answered as a read that failed.
+    if (dao.lastError().code != 0) {
+        return SettingsReadFailure(context);
+    }
     ObjectUtil::CopyProperties(config, product, L"");
     // In debug mode the whole address of the service comes from the settings database (its web
     // address too, when the database has one), so a local service can stand in for it.

@@ -24,7 +24,9 @@ inline constexpr int kSettingsIdentityExitStatus = 1;
 /// product's row, the built-in service address (unless the setting "debug" is "true"), the
 /// base address, the main window's rectangle, the work area and the system's name, installs
 /// it and answers it. A database whose identity marker is wrong or missing ends the program
-/// through the host (nothing is installed; a host that returns gets an error reply).
+/// through the host (nothing is installed; a host that returns gets an error reply). A read that
+/// fails (the database locked by another program beyond the busy wait) answers the failure with
+/// the file and the reason, installs nothing and ends nothing: asked again, it answers.
 std::wstring OnGetSystemConfig(SettingsContext &context, const Json::Value &request);
 
 /// "SaveConfig": stores one setting per object of "rows" (its first member by name: name to

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "basekit/json_util.h"
 #include "basekit/text_convert.h"
@@ -160,6 +161,58 @@ TEST_F(SettingsDatabaseFaultTest, ADatabaseThatCannotBeWrittenIsToldAtStartAndKe
     EXPECT_EQ(t.Main(L"{\"method\":\"SaveConfig\",\"rows\":[{\"showTip\":\"false\"}]}"),
               JsonUtil::Msg(L"error", L"保存失败！" + Unwritable()));
     EXPECT_EQ(Setting(L"showTip"), L"true");
+}
+
+// A second connection, as another copy of the program has, that holds the database locked
+// against every reader until it is released.
+class LockingConnection {
+public:
+    explicit LockingConnection(const std::filesystem::path &path)
+    {
+        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~LockingConnection() { Release(); }
+    LockingConnection(const LockingConnection &) = delete;
+    LockingConnection &operator=(const LockingConnection &) = delete;
+    void Release()
+    {
+        if (db_ != nullptr) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db_);
+            db_ = nullptr;
+        }
+    }
+
+private:
+    sqlite3 *db_ = nullptr;
+};
+
+TEST_F(SettingsDatabaseFaultTest, ADatabaseLockedBeyondTheBusyWaitIsAFailedReadAndTheProgramGoesOn)
+{
+    TestApp t(File());
+    const std::wstring request = L"{\"method\":\"GetSystemConfig\"}";
+    ASSERT_NE(t.Main(request).find(L"productName:\"Magic3\""), std::wstring::npos);
+
+    LockingConnection other(dbPath_);
+    ::testing::internal::CaptureStderr();
+    const std::wstring reply = t.Main(request); // waits out the busy timeout
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    const std::wstring message = L"设置数据库无法读取：" + File() + L"（database is locked）";
+    EXPECT_EQ(reply, JsonUtil::Msg(L"error", message));
+    EXPECT_EQ(logged, StderrLine(message));
+    EXPECT_EQ(t.windows.exitStatus, std::nullopt) << "the program goes on";
+    EXPECT_TRUE(t.windows.messages.empty());
+    // The tools the desktop may open cannot be read either: the refusal says so first.
+    ::testing::internal::CaptureStderr();
+    t.Main(L"{\"method\":\"OpenShell\",\"toolName\":\"/opt/varnel/tools/calc\"}");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              StderrLine(message) +
+                  "qel: open refused (not a web address nor a tool): /opt/varnel/tools/calc\n");
+
+    other.Release();
+    EXPECT_NE(t.Main(request).find(L"productName:\"Magic3\""), std::wstring::npos);
+    EXPECT_EQ(t.windows.exitStatus, std::nullopt);
 }
 
 TEST_F(SettingsDatabaseFaultTest, AWritableDatabaseStartsWithoutAMessage)

@@ -166,12 +166,18 @@ TEST_F(SettingsHandlersTest, AWrongOrMissingIdentityMarkerEndsTheProgramWithANon
     }
 }
 
-TEST_F(SettingsHandlersTest, AnUnopenedDatabaseIsNoDatabaseOfOurs)
+TEST_F(SettingsHandlersTest, AnUnopenedDatabaseIsAFailedReadNotAMissingIdentity)
 {
     settings_[L"sysDb"] = (folder_ / "missing.db").wstring();
     service_ = std::make_unique<CSystemService>(settings_);
-    GetSystemConfig();
-    EXPECT_EQ(host_.fatalCalls, 1);
+    ::testing::internal::CaptureStderr();
+    const std::wstring reply = GetSystemConfig();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(reply.find(L"设置数据库无法读取：" + (folder_ / "missing.db").wstring() +
+                         L"（unable to open database file"),
+              std::wstring::npos)
+        << basekit::UnicodeToUTF8Str(reply);
+    EXPECT_EQ(host_.fatalCalls, 0);
 }
 
 TEST_F(SettingsHandlersTest, SaveConfigStoresWhatItWasGiven)
