@@ -57,10 +57,12 @@
             });
     };
 
-    // The grid's columns for the game and play type, and the search entries of the play type.
+    // The grid's columns for the game and play type, and the search entries of the play type. New
+    // columns empty the grid, and the summary goes with the rows it told of.
     ResultModel.prototype.refreshTitle = function () {
         var castType = this.controller.params.get("castType");
         var reply = qel.ConService.getTableTitle(this.game, gameRules.tableId(this.game), castType, "");
+        this.hideSummary();
         this.table.setColumns(reply && Array.isArray(reply.children) ? reply.children : []);
         this.refreshSearchMenu(castType);
         this.leaveSearch();
@@ -121,13 +123,17 @@
         this.toolbar.find(".result-edit").toggle(this.total < EDIT_LIMIT);
     };
 
+    ResultModel.prototype.hideSummary = function () {
+        this.summary.empty().hide();
+        this.resize();
+    };
+
     ResultModel.prototype.showSummary = function (reply) {
-        this.summary.empty();
         if (this.controller.constants.config.showResultMsg !== "true") {
-            this.summary.hide();
-            this.resize();
+            this.hideSummary();
             return;
         }
+        this.summary.empty();
         var matrixLabel = this.controller.choiceLabel("rotateMatrix");
         var table = $("<table>").appendTo(this.summary);
         resultSummary.lines(reply, matrixLabel).forEach(function (line) {
@@ -226,8 +232,7 @@
 
     ResultModel.prototype.clearAll = function () {
         this.leaveSearch();
-        this.summary.hide();
-        this.resize();
+        this.hideSummary();
         this.showPage(qel.ConService.deleteAll(), 1, "清空失败！");
     };
 
