@@ -175,17 +175,27 @@
     ConditionControl.prototype.loadRuleOut = function () {
         var text = String(this.ruleOutInput.val()).trim();
         if (!/^\d+$/.test(text) || Number(text) <= 0) {
-            this.context.messager.showTopCenterMsg("warning", "请输入大于0的整数！");
+            this.refuseRuleOut("请输入大于0的整数！");
             return;
         }
         if (Number(text) > RULE_OUT_MAX) {
-            this.context.messager.showTopCenterMsg("warning", "暂时最大支持180期，推荐100以内为宜！");
+            this.refuseRuleOut("暂时最大支持180期，推荐100以内为宜！");
             return;
         }
         var reply = qel.ConService.installOldDataForRuleOut(this.context.constants.config.lotteryCategory, text);
-        var loaded = reply && reply.flag !== "error";
-        this.ruleOutStatus.text(loaded ? "已从服务器加载历史数据！" : "历史数据加载失败，该将指标无效！")
-            .toggleClass("hint-ok", Boolean(loaded)).toggleClass("hint-error", !loaded);
+        var loaded = Boolean(reply && reply.flag !== "error");
+        this.showRuleOutStatus(loaded ? "已从服务器加载历史数据！" : "历史数据加载失败，该将指标无效！", loaded);
+    };
+
+    // A refused count: the status beside the field says so, since the word of an earlier load there
+    // would read as if the count now in the field were in use.
+    ConditionControl.prototype.refuseRuleOut = function (message) {
+        this.context.messager.showTopCenterMsg("warning", message);
+        this.showRuleOutStatus(message, false);
+    };
+
+    ConditionControl.prototype.showRuleOutStatus = function (text, ok) {
+        this.ruleOutStatus.text(text).toggleClass("hint-ok", ok).toggleClass("hint-error", !ok);
     };
 
     // Draws the values as clickable choices, colNum a line.
