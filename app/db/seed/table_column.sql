@@ -25,8 +25,8 @@ INSERT INTO table_column (fieldId, field, titlePrex, title, width, align, sort, 
     (25, 'luShu',     '012路', '比',    50, 'center', 5, 6, NULL, NULL, NULL, NULL, NULL, 1, NULL, NULL, 2);
 
 -- Tables 6, 9, 11 and 12: the grids of the games of five, four, six (and a label) and seven numbers.
--- Games without play types show the class counts; the four-digit game's rows have no row number
--- and show each position's class in straight play.
+-- Games without play types show the class counts; the four-digit game shows each position's class
+-- in straight play.
 INSERT INTO table_column (fieldId, field, titlePrex, title, width, align, sort, parentId, rowspan, colspan,
                           className, style, fixed, tableId, flag, tab, level) VALUES
     (601, 'rowNumber', NULL, '序号',   40, 'center', 1, NULL, 2, NULL, NULL, NULL, 'true', 6, NULL, NULL, 1),
@@ -40,11 +40,12 @@ INSERT INTO table_column (fieldId, field, titlePrex, title, width, align, sort, 
     (614, 'zhiHe',     '质合',  '比',     50, 'center', 4, 605, NULL, NULL, NULL, NULL, NULL, 6, NULL, NULL, 2),
     (615, 'luShu',     '012路', '比',     50, 'center', 5, 605, NULL, NULL, NULL, NULL, NULL, 6, NULL, NULL, 2),
 
-    (901, 'number',    NULL, '号码',   90, 'center', 1, NULL, 2, NULL, NULL, NULL, NULL,   9, NULL, NULL, 1),
-    (902, 'sum',       NULL, '和值',   40, 'center', 2, NULL, 2, NULL, NULL, NULL, NULL,   9, NULL, NULL, 1),
-    (903, 'kuaDu',     NULL, '跨度',   40, 'center', 3, NULL, 2, NULL, NULL, NULL, NULL,   9, NULL, NULL, 1),
-    (904, NULL,        NULL, '形态',  270, 'center', 4, NULL, 1, 5,    NULL, NULL, NULL,   9, 'zhiXuan', NULL, 1),
-    (905, NULL,        NULL, '比例',  270, 'center', 4, NULL, 1, 5,    NULL, NULL, NULL,   9, 'zu24,zu12,zu6,zu4', NULL, 1),
+    (900, 'rowNumber', NULL, '序号',   40, 'center', 1, NULL, 2, NULL, NULL, NULL, 'true', 9, NULL, NULL, 1),
+    (901, 'number',    NULL, '号码',   90, 'center', 2, NULL, 2, NULL, NULL, NULL, NULL,   9, NULL, NULL, 1),
+    (902, 'sum',       NULL, '和值',   40, 'center', 3, NULL, 2, NULL, NULL, NULL, NULL,   9, NULL, NULL, 1),
+    (903, 'kuaDu',     NULL, '跨度',   40, 'center', 4, NULL, 2, NULL, NULL, NULL, NULL,   9, NULL, NULL, 1),
+    (904, NULL,        NULL, '形态',  270, 'center', 5, NULL, 1, 5,    NULL, NULL, NULL,   9, 'zhiXuan', NULL, 1),
+    (905, NULL,        NULL, '比例',  270, 'center', 5, NULL, 1, 5,    NULL, NULL, NULL,   9, 'zu24,zu12,zu6,zu4', NULL, 1),
     (911, 'threeArea', NULL,    '三区比', 54, 'center', 1, 904, NULL, NULL, NULL, NULL, NULL, 9, NULL, NULL, 2),
     (912, 'bigSmall',  NULL,    '大小',   54, 'center', 2, 904, NULL, NULL, NULL, NULL, NULL, 9, NULL, NULL, 2),
     (913, 'oddEven',   NULL,    '奇偶',   54, 'center', 3, 904, NULL, NULL, NULL, NULL, NULL, 9, NULL, NULL, 2),

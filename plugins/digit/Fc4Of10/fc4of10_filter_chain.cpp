@@ -20,9 +20,7 @@ const DigitGame &Fc4Of10Game()
                          {L"chongMa", RowValue::RepeatedDigitOfFirstThree}},
         .repeatTests = true,
         .searches = PlayTypeSearches(kPlayTypes, 4),
-        .page = {.rowNumber = false,
-                 .trailer = TrailerOrder::AfterFilterFirst,
-                 .positionTextsInStraightPlay = true},
+        .page = {.trailer = TrailerOrder::AfterFilterFirst, .positionTextsInStraightPlay = true},
     };
     return game;
 }

@@ -95,7 +95,6 @@ enum class TrailerOrder {
 
 /// How a result page shows its rows.
 struct PageForm {
-    bool rowNumber = true;               ///< rows carry "rowNumber"
     std::wstring digitColor = L"yellow"; ///< the colour of the digits on the red balls
     TrailerOrder trailer = TrailerOrder::PrimaryTotalFirst;
     /// Straight play shows each position's class ("大小大") rather than the class counts; only

@@ -76,10 +76,7 @@ std::wstring DigitFilterChain::GetDataByPage(const std::wstring &listFlag, int p
     auto [begin, end] = PageRange(list ? list->size() : 0, pageSize, pageNum);
     for (std::size_t i = begin; list && i < end; ++i) {
         const int *r = list->at(i);
-        basekit::OrderedRow row;
-        if (game_.page.rowNumber) {
-            row.emplace_back(L"rowNumber", std::to_wstring(i + 1));
-        }
+        basekit::OrderedRow row{{L"rowNumber", std::to_wstring(i + 1)}};
         if (game_.hasLabel()) {
             // A label outside the game's shows as nothing, never read past the labels.
             int label = r[k];

@@ -43,13 +43,14 @@ TEST_F(Fc4Of10Test, OldNumbersEveryEntryCounts)
     EXPECT_EQ(chain().primaryTotal(), 6);
 }
 
-TEST_F(Fc4Of10Test, PageRowsHaveNoRowNumberAndTheirOwnCountOrder)
+TEST_F(Fc4Of10Test, PageRowsAreNumberedAndHaveTheirOwnCountOrder)
 {
     Run(L"zhiXuan", {{L"baseNums", L"0,1,2,3"}, {L"heZhi", L"6"}, {L"diffNum", L"4"}});
     // The 24 orderings of 0 1 2 3.
     EXPECT_EQ(Trailer(), L"total:24,afterFilterLen:0,primaryTotal:256,cutDownRate:\"90.63%\"}");
-    EXPECT_EQ(page.find(L"rowNumber"), std::wstring::npos);
-    EXPECT_NE(page.find(L"items:[{number:\"<span"), std::wstring::npos);
+    // The grid's "序号" column and the deletion of a row ("DeleteRows") read the row number.
+    EXPECT_NE(page.find(L"items:[{rowNumber:\"1\",number:\"<span"), std::wstring::npos);
+    EXPECT_NE(page.find(L"{rowNumber:\"24\",number:"), std::wstring::npos);
     EXPECT_NE(page.find(L"bigSmall:\"小小小小\",oddEven:\"偶奇偶奇\""), std::wstring::npos)
         << Narrow(page.substr(0, 900));
     chain().SearchResult(L"zu24");

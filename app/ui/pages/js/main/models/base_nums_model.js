@@ -41,6 +41,7 @@
             }
         });
         region.append(settings.element);
+        this.panels = [settings];
 
         var base = panel("基本号", "baseNumbers");
         var dataSource = constants.component("dataSource");
@@ -61,6 +62,7 @@
                 self.add(config, dingWei.body);
             });
             region.append(dingWei.element);
+            this.panels.push(dingWei);
         }
 
         var buttons = $("<div class=\"west-buttons\">").appendTo(region);
@@ -69,6 +71,19 @@
         $("<a href=\"javascript:void(0)\" id=\"baseClearAll\">全部清除</a>").appendTo(buttons).linkbutton()
             .on("click", this.clearAll.bind(this));
         this.showDataSource(this.controller.params.get("dataSource"));
+        this.showPanelsInUse();
+    };
+
+    // A panel shows only while one of its controls shows: a game without play types and rotation
+    // matrices has nothing to set, and group play has no numbers per position; an empty frame
+    // under a title would read as something missing.
+    BaseNumsModel.prototype.showPanelsInUse = function () {
+        this.panels.forEach(function (shown) {
+            var inUse = shown.body.children().filter(function () {
+                return this.style.display !== "none";
+            });
+            shown.element.toggle(inUse.length > 0);
+        });
     };
 
     // The leaf conditions of the region, in page order.
@@ -101,6 +116,7 @@
         if (control) {
             control.setValue(castType);
         }
+        this.showPanelsInUse();
     };
 
     BaseNumsModel.prototype.oldNumText = function () {
