@@ -22,10 +22,12 @@ main_window_shown
 
 # The other program: a transaction that holds the database against every reader until it ends.
 # Its shell answers line by line (stdbuf), so the lock is known to be held before the page asks.
-coproc LOCKER { exec stdbuf -oL sqlite3 "$database" 2>&1; }
-locker_pid=$LOCKER_PID
-exec {to_locker}>&"${LOCKER[1]}" {from_locker}<&"${LOCKER[0]}"
+# (Through two pipes of its own: bash keeps one coprocess at a time, the program's.)
+mkfifo "$scratch/locker-in" "$scratch/locker-out" || fail "cannot make the sqlite3 shell's pipes"
+stdbuf -oL sqlite3 "$database" <"$scratch/locker-in" >"$scratch/locker-out" 2>&1 &
+locker_pid=$!
 cleanup_extra() { kill "$locker_pid" 2>/dev/null; }
+exec {to_locker}>"$scratch/locker-in" {from_locker}<"$scratch/locker-out"
 echo "BEGIN EXCLUSIVE; SELECT 'locked';" >&"$to_locker"
 IFS= read -r -t 10 answer <&"$from_locker" || fail "the sqlite3 shell did not answer"
 [[ "$answer" == "locked" ]] || fail "the database was not locked: $answer"
@@ -42,7 +44,8 @@ if grep -qF "没有本程序的标识" "$qel_stderr"; then
   fail "a locked database was taken for a foreign one: $(cat "$qel_stderr")"
 fi
 
-echo "ROLLBACK; .quit" >&"$to_locker"
+printf 'ROLLBACK;\n.quit\n' >&"$to_locker"
+exec {to_locker}>&-
 wait "$locker_pid" 2>/dev/null
 
 click "$main" "$main_xid" 'Array.from(document.querySelectorAll("#configFailure button")).find((b) => b.textContent === "重试")'
