@@ -97,6 +97,16 @@ test("the network settings stand \"默认\" for the built-in server and port", (
         [{ showTip: "true" }, { showResultMsg: "false" }, { showUpgradeMsg: "false" }]);
 });
 
+test("a server is a host name or an address, as the program's HTTP client takes it", () => {
+    const names = require(path.join(__dirname, "fixtures", "server_names.json"));
+    for (const name of names.accepted.concat(["默认", "", "  x.example  "])) {
+        assert.equal(settingsForms.checkHost(name), null, name);
+    }
+    for (const name of names.refused) {
+        assert.equal(settingsForms.checkHost(name), "服务器须为主机名或IP地址（IPv6地址加方括号）！", name);
+    }
+});
+
 test("footer buttons act by their entry's name", () => {
     const config = { productName: "Magic3", lotteryCategory: "Magic3_Fc" };
     const quick = { productName: "Quick3", lotteryCategory: "Quick3_Gp" };

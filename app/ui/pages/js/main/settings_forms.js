@@ -44,6 +44,23 @@ var settingsForms = (function () {
         return /^\d+$/.test(p) && n >= 1 && n <= 65535 ? null : "端口须为1～65535的整数！";
     }
 
+    // A server as the program's HTTP client takes a host (basekit::HttpClient::IsPlainHost,
+    // basekit/src/http_client.cpp): letters, digits, "." and "-", or an IPv6 address in brackets
+    // (hexadecimal digits, ":" and "."). Anything else ("a b", "http://x", "x/path", "x:80") would
+    // be stored, and every later request would fail before it is sent. The two rules must agree.
+    var PLAIN_NAME = /^[0-9A-Za-z.-]+$/;
+    var BRACKETED_IPV6 = /^\[[0-9A-Fa-f:.]+\]$/;
+
+    // A server must be a host name or an address (or "默认").
+    function checkHost(host) {
+        var h = String(host || "").trim();
+        if (h === DEFAULT_TEXT || h === "") {
+            return null;
+        }
+        return PLAIN_NAME.test(h) || BRACKETED_IPV6.test(h) ? null
+            : "服务器须为主机名或IP地址（IPv6地址加方括号）！";
+    }
+
     var MESSAGE_SETTINGS = [
         { name: "showTip", label: "鼠标滑过指标名称时显示术语解释" },
         { name: "showResultMsg", label: "显示过滤结果信息" },
@@ -64,6 +81,7 @@ var settingsForms = (function () {
         MESSAGE_SETTINGS: MESSAGE_SETTINGS,
         login: login,
         networkRows: networkRows,
+        checkHost: checkHost,
         checkPort: checkPort,
         messageRows: messageRows
     };

@@ -86,7 +86,7 @@
             if (!rows) {
                 return;
             }
-            var problem = settingsForms.checkPort(port.val());
+            var problem = settingsForms.checkHost(host.val()) || settingsForms.checkPort(port.val());
             if (problem) {
                 controller.messager.showTopCenterMsg("warning", problem);
                 return;
