@@ -12,10 +12,6 @@
 namespace basekit {
 namespace {
 
-// A reply larger than this is not one of the service's one-line texts; the call fails instead of
-// filling the memory.
-constexpr std::size_t kMaxBodyBytes = std::size_t{32} * 1024 * 1024;
-
 struct EasyDeleter {
     void operator()(CURL *handle) const { curl_easy_cleanup(handle); }
 };
@@ -42,7 +38,8 @@ std::size_t Collect(char *data, std::size_t size, std::size_t count, void *user)
 {
     auto *sink = static_cast<Sink *>(user);
     const std::size_t length = size * count;
-    if (sink->bytes.size() + length > kMaxBodyBytes) {
+    // Past the limit the reply is no reply of the service's; the call fails instead of reading on.
+    if (sink->bytes.size() + length > HttpClient::kMaxBodyBytes) {
         sink->tooLarge = true;
         return 0; // ends the transfer with a write error
     }

@@ -33,6 +33,15 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             response.set_content("late", "text/plain");
         });
+        // A body of n bytes; "/lines/n" puts a line end after its first byte.
+        server_.Get(R"(/(bytes|lines)/(\d+))",
+                    [](const httplib::Request &request, httplib::Response &response) {
+                        std::string body(std::stoul(request.matches[2]), 'x');
+                        if (request.matches[1] == "lines") {
+                            body[1] = '\n';
+                        }
+                        response.set_content(body, "text/plain");
+                    });
         server_.Post("/form", [this](const httplib::Request &request, httplib::Response &response) {
             Record(request);
             response.set_content(R"({"flag":"ok"})", "text/plain");
@@ -129,6 +138,27 @@ TEST_F(HttpClientTest, CancelledCallGivesUpBeforeTheServerAnswers)
     raise.join();
     EXPECT_FALSE(result.transportOk);
     EXPECT_LT(elapsed, std::chrono::milliseconds(1400));
+}
+
+// A reply of the limit arrives whole; one byte more fails as a transport failure and brings no
+// body, even when its first line, the part a caller reads, is short.
+TEST_F(HttpClientTest, ReplyLongerThanTheLimitFails)
+{
+    const std::size_t limit = HttpClient::kMaxBodyBytes;
+    struct Case {
+        std::size_t bytes;
+        bool shortFirstLine;
+        bool accepted;
+    };
+    for (const Case &c : {Case{limit, false, true}, Case{limit + 1, false, false},
+                          Case{limit + 1, true, false}, Case{4 * limit, false, false}}) {
+        const std::wstring path = (c.shortFirstLine ? L"/lines/" : L"/bytes/") + std::to_wstring(c.bytes);
+        SCOPED_TRACE(c.bytes);
+        HttpResult result = HttpClient::Get(L"127.0.0.1", path, L"{}", port_);
+        EXPECT_EQ(result.transportOk, c.accepted) << result.error;
+        EXPECT_EQ(result.status, c.accepted ? 200 : 0);
+        EXPECT_EQ(result.body.size(), c.accepted ? c.bytes : 0U);
+    }
 }
 
 TEST(HttpClientAddress, BadPortsAndHostsFailBeforeSending)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "basekit/http_client.h"
 #include "basekit/json_util.h"
 #include "basekit/string_split.h"
 #include "basekit/text_convert.h"
@@ -16,6 +17,7 @@
 #include "dataservice/history_handlers.h"
 #include "dataservice/prize_handlers.h"
 #include "dataservice/user_identifier.h"
+#include "draw_replies.h"
 #include "filter/filter_context.h"
 #include "standin_in_thread.h"
 #include "standin_server.h"
@@ -258,20 +260,18 @@ TEST_F(DataServiceTest, PortsThatAreNotPortsFailAtOnce)
     EXPECT_TRUE(standin_.server().Received().empty());
 }
 
-// Every processed row answers the connection failure, within the timeout, whatever went wrong;
-// the chain is not touched.
-TEST_F(DataServiceTest, EveryFailureAnswersTheErrorReplyOnEveryProcessedRow)
+using Handler = std::wstring (*)(DataServiceClient &, qel::CFilterContext &, const Json::Value &);
+
+// A processed row of the catalogue: its path, the handler that sends it, and a request of a page.
+struct ProcessedRow {
+    const char *path;
+    Handler handler;
+    const wchar_t *request;
+};
+
+const std::vector<ProcessedRow> &ProcessedRows()
 {
-    qel::CFilterContext filter(L"qel://base");
-    filter.SwitchPlugin(L"Magic3");
-    ASSERT_NE(filter.chain(), nullptr) << filter.lastError();
-    using Handler = std::wstring (*)(DataServiceClient &, qel::CFilterContext &, const Json::Value &);
-    struct Row {
-        const char *path;
-        Handler handler;
-        const wchar_t *request;
-    };
-    const std::vector<Row> rows = {
+    static const std::vector<ProcessedRow> rows = {
         {"/lot/getDataAnalysis", qel::OnGetDataAnalysis,
          LR"({"productName":"Magic3_Fc","type":"byQiShu","rowNumber":"5"})"},
         {"/lot/getDataAnalysis", qel::OnInstallOldDataForRuleOut,
@@ -288,9 +288,20 @@ TEST_F(DataServiceTest, EveryFailureAnswersTheErrorReplyOnEveryProcessedRow)
          },
          LR"({"content":"x","type":"bug"})"},
     };
+    return rows;
+}
+
+// Every processed row answers the connection failure, within the timeout, whatever went wrong;
+// the chain is not touched.
+TEST_F(DataServiceTest, EveryFailureAnswersTheErrorReplyOnEveryProcessedRow)
+{
+    qel::CFilterContext filter(L"qel://base");
+    filter.SwitchPlugin(L"Magic3");
+    ASSERT_NE(filter.chain(), nullptr) << filter.lastError();
+    const std::vector<ProcessedRow> &rows = ProcessedRows();
     for (Failure failure : {Failure::NotFound, Failure::ServerError, Failure::Stall, Failure::Close,
                             Failure::ErrorBody, Failure::NotJson, Failure::JsonArray, Failure::Empty}) {
-        for (const Row &row : rows) {
+        for (const ProcessedRow &row : rows) {
             standin_.server().Reset();
             standin_.server().SetFailure(row.path, failure);
             const auto start = std::chrono::steady_clock::now();
@@ -302,7 +313,7 @@ TEST_F(DataServiceTest, EveryFailureAnswersTheErrorReplyOnEveryProcessedRow)
     // A refused connection, and "items" that is not an array.
     standin_.server().Reset();
     config_[L"port"] = std::to_wstring(basekit::test_support::ClosedLoopbackPort());
-    for (const Row &row : rows) {
+    for (const ProcessedRow &row : rows) {
         EXPECT_EQ(row.handler(client_, filter, Request(row.request)), kFailed) << row.path;
     }
     EXPECT_EQ(filter.chain()->oldDataCache().size(), 0U);
@@ -311,6 +322,50 @@ TEST_F(DataServiceTest, EveryFailureAnswersTheErrorReplyOnEveryProcessedRow)
     EXPECT_FALSE(qel::DrawsOfReply(Request(LR"({"items":{"lottery":"1,2,3"}})"), draws));
     EXPECT_TRUE(qel::DrawsOfReply(Request(LR"({"flag":"ok"})"), draws));
     EXPECT_TRUE(draws.empty());
+}
+
+// A reply one byte longer than the client accepts fails like any failed exchange, on every
+// processed row and on a row passed through to the page, and leaves the chain's draws as they
+// were; a reply of exactly the limit is read.
+TEST_F(DataServiceTest, AReplyOverTheSizeLimitFailsAndChangesNothing)
+{
+    qel::CFilterContext filter(L"qel://base");
+    filter.SwitchPlugin(L"Magic3");
+    ASSERT_NE(filter.chain(), nullptr) << filter.lastError();
+    const Json::Value thirty = Request(LR"({"productName":"Magic3_Fc","type":"byQiShu","rowNumber":30})");
+    ASSERT_EQ(qel::OnGetDataAnalysis(client_, filter, thirty),
+              L"{flag:\"ok\",msg:\"已经从服务器获取数据并缓存！\"}");
+    ASSERT_EQ(qel::OnInstallOldDataForRuleOut(client_, filter, thirty),
+              L"{flag:\"ok\",msg:\"数据加载成功！\"}");
+    const std::wstring newestCached = filter.chain()->oldDataCache().back().qiHao;
+    client_.SetTimeouts({1000, 5000});
+    const std::size_t limit = basekit::HttpClient::kMaxBodyBytes;
+    auto drawsOfSize = [](std::size_t bytes) {
+        return qel::testing::DrawReplyOfSize(
+                   bytes, [](int i) { return qel::testing::DigitDrawItemText(i, "Magic3_Fc", 3); })
+            .text;
+    };
+    const std::string over = drawsOfSize(limit + 1);
+    const std::string atLimit = drawsOfSize(limit);
+
+    for (const ProcessedRow &row : ProcessedRows()) {
+        standin_.server().SetReply(row.path, over);
+        EXPECT_EQ(row.handler(client_, filter, Request(row.request)), kFailed) << row.path;
+    }
+    standin_.server().SetReply("/art/getMoreTypeArticles", over);
+    EXPECT_EQ(client_.PassThrough("getArticles", Request(LR"({"lastestNum":"5","tab":"x"})")), kFailed);
+    EXPECT_EQ(filter.chain()->oldDataCache().size(), 30U);
+    EXPECT_EQ(filter.chain()->oldDataCache().back().qiHao, newestCached);
+    EXPECT_EQ(filter.chain()->GetLastFilter()->ruleOutCount(), 30);
+
+    for (const ProcessedRow &row : ProcessedRows()) {
+        standin_.server().SetReply(row.path, atLimit);
+        EXPECT_NE(row.handler(client_, filter, Request(row.request)), kFailed) << row.path;
+    }
+    standin_.server().SetReply("/art/getMoreTypeArticles", atLimit);
+    EXPECT_EQ(client_.PassThrough("getArticles", Request(LR"({"lastestNum":"5","tab":"x"})")),
+              basekit::UTF8ToUnicode(atLimit));
+    EXPECT_EQ(filter.chain()->oldDataCache().size(), calculation::AbstractFilterChain::kMaxCachedDraws);
 }
 
 // The newest draws of a game's sample fixture, oldest first.

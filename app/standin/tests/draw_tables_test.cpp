@@ -2,29 +2,25 @@
 // history tables: draws that are no draws of the game, a reply of very many draws, and the
 // special number of the seven-of-30 game.
 #include <malloc.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <json/json.h>
 
+#include "basekit/http_client.h"
 #include "basekit/text_convert.h"
+#include "bridge/page_window.h"
+#include "draw_replies.h"
+#include "resident_memory.h"
 #include "standin_in_thread.h"
+#include "standin_process.h"
 #include "standin_server.h"
 #include "support/history_fixture.h"
 #include "test_app.h"
-
-extern char **environ; // NOLINT: posix_spawn passes the test's environment on
 
 namespace qel::testing {
 namespace {
@@ -76,121 +72,6 @@ std::vector<std::wstring> DrawNumbersOf(const std::wstring &table)
         }
     }
     return numbers;
-}
-
-// ---- The stand-in as a process of its own -----------------------------------------------------
-
-// The stand-in as a process of its own, so that its memory is not the program's.
-class StandinProcess {
-public:
-    StandinProcess()
-    {
-        int out[2];
-        if (pipe(out) != 0) {
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<std::string> args = {QEL_STANDIN_PROGRAM, "--port", "0", "--fixtures",
-                                         QEL_STANDIN_FIXTURES};
-        std::vector<char *> argv;
-        argv.reserve(args.size() + 1);
-        for (std::string &a : args) {
-            argv.push_back(a.data());
-        }
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, QEL_STANDIN_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) {
-            pid_ = 0;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        FILE *lines = fdopen(out[0], "r");
-        char line[128] = {};
-        if (pid_ != 0 && lines && std::fgets(line, sizeof line, lines)) {
-            std::sscanf(line, "listening on http://127.0.0.1:%d", &port_); // NOLINT(cert-err34-c)
-        }
-        if (lines) {
-            std::fclose(lines);
-        }
-    }
-    ~StandinProcess()
-    {
-        if (pid_ != 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    StandinProcess(const StandinProcess &) = delete;
-    StandinProcess &operator=(const StandinProcess &) = delete;
-
-    int port() const { return port_; }
-
-    bool SetDraws(const std::string &game, const Json::Value &draws) const
-    {
-        httplib::Client client("127.0.0.1", port_);
-        client.set_read_timeout(120, 0);
-        client.set_write_timeout(120, 0);
-        Json::StreamWriterBuilder builder;
-        builder["indentation"] = "";
-        auto reply =
-            client.Post("/standin/draws?game=" + game, Json::writeString(builder, draws), "application/json");
-        return reply && reply->status == 200;
-    }
-
-    // The size of the reply of the newest count draws of game, as the program receives it.
-    std::size_t ReplyBytes(const std::string &game, int count) const
-    {
-        httplib::Client client("127.0.0.1", port_);
-        client.set_read_timeout(120, 0);
-        const std::string param =
-            R"({"productName":")" + game + R"(","type":"byQiShu","rowNumber":)" + std::to_string(count) + "}";
-        auto reply =
-            client.Get("/lot/getDataAnalysis", httplib::Params{{"param", param}}, httplib::Headers{});
-        return reply && reply->status == 200 ? reply->body.size() : 0;
-    }
-
-private:
-    pid_t pid_ = 0;
-    int port_ = 0;
-};
-
-// The largest resident size of this process since ResetPeak, in kB (VmHWM).
-long PeakKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            long kb = 0;
-            status >> kb;
-            return kb;
-        }
-        status.ignore(4096, '\n');
-    }
-    return -1;
-}
-
-long ResidentKilobytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            long kb = 0;
-            status >> kb;
-            return kb;
-        }
-        status.ignore(4096, '\n');
-    }
-    return -1;
-}
-
-// Makes the peak the present resident size.
-void ResetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // ---- Draws that are no draws of the game --------------------------------------------------------
@@ -375,48 +256,77 @@ constexpr long kAllowanceKb = 1024L * 1024; // the sanitizer's shadow of every b
 constexpr long kAllowanceKb = 32L * 1024;
 #endif
 
-// Draws of seven digits, each a draw of "Tc7Of10".
-Json::Value ManyDraws(int count)
+// A reply of "Tc7Of10" draws of exactly `bytes` bytes.
+DrawReply SevenDigitDrawsOfSize(std::size_t bytes)
 {
-    Json::Value draws(Json::arrayValue);
-    for (int i = 0; i < count; ++i) {
-        std::string lottery;
-        for (int p = 0; p < 7; ++p) {
-            lottery += (p ? "," : "") + std::string(1, static_cast<char>('0' + (i + p * 3) % 10));
-        }
-        draws.append(DrawItem(i, lottery));
-    }
-    return draws;
+    return DrawReplyOfSize(bytes, [](int i) { return DigitDrawItemText(i, "Tc7Of10_Tc", 7); });
 }
 
-// The peak memory of fetching a reply of 10^4 and 10^5 draws (about 1.7 and 17 MB of text) and
-// showing a table of them: the cache keeps the newest 1,000, the table shows those, and the
-// peak grows with the reply's size (a few times its text while it is parsed), not with gigabytes.
-TEST(LargeDrawReplyTest, PeakMemoryGrowsWithTheReplyAndTheKeptDraws)
+// The peak memory of fetching the largest reply of draws the client accepts (1 MiB, some 6,000
+// draws) and showing a table of them: the cache keeps the newest 1,000, the table shows those, and
+// the peak is a few times the reply's text while it is parsed and the table of the kept draws.
+// A larger reply is refused as it arrives (bench/bench_service_reply.cpp measures both).
+TEST(LargeDrawReplyTest, TheLargestReplyAcceptedCostsTheTableOfTheNewestDraws)
 {
     StandinProcess service;
     ASSERT_NE(service.port(), 0);
     const std::size_t kept = calculation::AbstractFilterChain::kMaxCachedDraws;
-    for (int count : {10000, 100000}) {
-        SCOPED_TRACE(count);
-        ASSERT_TRUE(service.SetDraws("Tc7Of10", ManyDraws(count)));
-        const long replyKb = static_cast<long>(service.ReplyBytes("Tc7Of10", count) / 1024);
-        ASSERT_GT(replyKb, 0);
-        malloc_trim(0);
-        const long before = ResidentKilobytes();
-        ResetPeak();
-        const std::vector<std::wstring> replies =
-            TrendWindowReplies(service.port(), L"Tc7Of10", count, {TableRequest(L"Tc7Of10", L"base")});
-        const long grown = PeakKilobytes() - before;
-        ASSERT_EQ(replies.size(), 2U);
-        const std::vector<std::wstring> shown = DrawNumbersOf(replies[1]);
-        ASSERT_EQ(shown.size(), kept);
-        EXPECT_EQ(shown.back(), std::to_wstring(2000000 + count - 1)) << "the newest are kept";
-        std::printf("%d draws (%ld kB of reply): peak %ld kB above the %ld kB before\n", count, replyKb,
-                    grown, before);
-        // Ten times the reply while it is read, 64 kB per kept draw for the cache and its table.
-        EXPECT_LT(grown, 10 * replyKb + 64 * static_cast<long>(kept) + kAllowanceKb);
-    }
+    const DrawReply reply = SevenDigitDrawsOfSize(basekit::HttpClient::kMaxBodyBytes);
+    ASSERT_GT(reply.draws, static_cast<int>(kept));
+    ASSERT_TRUE(service.SetReply("/lot/getDataAnalysis", reply.text));
+    const long replyKb = static_cast<long>(reply.text.size() / 1024);
+    malloc_trim(0);
+    const long before = ResidentKilobytes();
+    ResetPeak();
+    const std::vector<std::wstring> replies =
+        TrendWindowReplies(service.port(), L"Tc7Of10", 200, {TableRequest(L"Tc7Of10", L"base")});
+    const long grown = PeakKilobytes() - before;
+    ASSERT_EQ(replies.size(), 2U);
+    const std::vector<std::wstring> shown = DrawNumbersOf(replies[1]);
+    ASSERT_EQ(shown.size(), kept);
+    EXPECT_EQ(shown.back(), std::to_wstring(kFirstDrawNumber + reply.draws - 1)) << "the newest are kept";
+    std::printf("%d draws (%ld kB of reply): peak %ld kB above the %ld kB before\n", reply.draws, replyKb,
+                grown, before);
+    // Ten times the reply while it is read, 64 kB per kept draw for the cache and its table.
+    EXPECT_LT(grown, 10 * replyKb + 64 * static_cast<long>(kept) + kAllowanceKb);
+}
+
+// A reply one byte longer than the client accepts is a failed exchange: the trend window says
+// so and its table keeps the draws it showed; a reply of exactly the limit is read.
+TEST_F(DrawTablesTest, AReplyOverTheSizeLimitLeavesTheTableShown)
+{
+    const std::size_t limit = basekit::HttpClient::kMaxBodyBytes;
+    const std::wstring fetch = L"{\"method\":\"GetDataAnalysis\",\"productName\":\"Tc7Of10\",\"type\":"
+                               L"\"byQiShu\",\"rowNumber\":\"200\"}";
+    const std::wstring table = TableRequest(L"Tc7Of10", L"base");
+    std::vector<std::wstring> sample;
+    std::vector<std::wstring> afterRefusal;
+    std::vector<std::wstring> atLimit;
+    std::wstring refused;
+    std::wstring accepted;
+    const DrawReply largest = SevenDigitDrawsOfSize(limit);
+    TestApp t;
+    t.app->runtimeConfig()[L"host"] = L"127.0.0.1";
+    t.app->runtimeConfig()[L"port"] = std::to_wstring(standin_.port());
+    t.app->runtimeConfig()[L"productName"] = L"Tc7Of10";
+    t.app->runtimeConfig()[L"lotteryCategory"] = L"Tc7Of10";
+    t.windows.onModal = [&](PageWindow &popup) {
+        popup.Execute(fetch); // the stand-in's sample draws
+        sample = DrawNumbersOf(popup.Execute(table));
+        standin_.server().SetReply("/lot/getDataAnalysis", SevenDigitDrawsOfSize(limit + 1).text);
+        refused = popup.Execute(fetch);
+        afterRefusal = DrawNumbersOf(popup.Execute(table));
+        standin_.server().SetReply("/lot/getDataAnalysis", largest.text);
+        accepted = popup.Execute(fetch);
+        atLimit = DrawNumbersOf(popup.Execute(table));
+    };
+    t.Main(L"{\"method\":\"GetDataAnalysis\"}");
+    ASSERT_FALSE(sample.empty());
+    EXPECT_EQ(refused, L"{flag:\"error\",msg:\"服务器连接失败！\"}");
+    EXPECT_EQ(afterRefusal, sample);
+    EXPECT_EQ(accepted, L"{flag:\"ok\",msg:\"已经从服务器获取数据并缓存！\"}");
+    ASSERT_EQ(atLimit.size(), calculation::AbstractFilterChain::kMaxCachedDraws);
+    EXPECT_EQ(atLimit.back(), std::to_wstring(kFirstDrawNumber + largest.draws - 1));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,23 @@ struct HttpTimeouts {
 class BASEKIT_EXPORT HttpClient {
 public:
     HttpClient() = delete;
+
+    /// The most bytes of a reply; a call whose reply is longer fails as an exchange that did not
+    /// complete, and what came of it is dropped.
+    ///
+    /// Sized from the service's largest real replies. The most draws the program asks for are 200
+    /// (the trend window: by count, or a range of the newest 200 draw numbers) and 180 (the
+    /// rule-out), some 150 bytes each as the service writes them: 30 kB. Every other reply is a
+    /// few kilobytes: the newest draw of each game, one draw with its prize levels, the prize
+    /// levels, the game categories, the newest 200 draw numbers, at most 20 article titles, the
+    /// account, version and configuration replies. 1 MiB is thirty times the largest, room for
+    /// the 1,000 draws the history tables keep at 1 kB each.
+    ///
+    /// The limit is also what bounds the memory a reply costs, whatever its shape: jsoncpp spends
+    /// up to 80 bytes on a byte of JSON text (nested empty arrays, each some 160 bytes for 2 bytes
+    /// of text), so the worst reply at the limit peaks below 100 MB above the program's resident
+    /// size (bench/bench_service_reply.cpp). Twice the limit would pass 150 MB.
+    static constexpr std::size_t kMaxBodyBytes = std::size_t{1} << 20;
 
     /// The accept header every GET carries.
     static constexpr const char *kAcceptHeader =
