@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "basekit/json_util.h"
 #include "calculation/history/history_draw.h"
@@ -28,7 +29,7 @@ std::optional<basekit::TextMapList> FetchDraws(DataServiceClient &service, std::
         return std::nullopt;
     }
     basekit::TextMapList draws;
-    if (!DrawsOfReply(*reply, draws, newestAtMost)) {
+    if (!DrawsOfReply(std::move(*reply), draws, newestAtMost)) {
         errorReply = ServiceFailed();
         return std::nullopt;
     }
@@ -55,7 +56,7 @@ std::wstring WithDraws(
 
 } // namespace
 
-bool DrawsOfReply(const Json::Value &reply, basekit::TextMapList &draws, std::size_t newestAtMost)
+bool DrawsOfReply(Json::Value reply, basekit::TextMapList &draws, std::size_t newestAtMost)
 {
     if (!reply.isObject()) {
         return false;
@@ -67,16 +68,17 @@ bool DrawsOfReply(const Json::Value &reply, basekit::TextMapList &draws, std::si
     if (!reply["items"].isArray()) {
         return false;
     }
-    const Json::Value &items = reply["items"];
+    Json::Value &items = reply["items"];
     if (items.size() <= newestAtMost) {
         draws = JsonUtil::JsonArrayToList(items);
         return true;
     }
-    // Only the entries that will be kept become maps: a reply of many draws is read once.
+    // Only the entries that will be kept become maps: a reply of many draws is read once. They
+    // are moved, not copied, so a reply whose kept entries are nearly all of it is not held twice.
     Json::Value newest(Json::arrayValue);
     for (Json::ArrayIndex i = items.size() - static_cast<Json::ArrayIndex>(newestAtMost); i < items.size();
          ++i) {
-        newest.append(items[i]);
+        newest.append(std::move(items[i]));
     }
     draws = JsonUtil::JsonArrayToList(newest);
     return true;

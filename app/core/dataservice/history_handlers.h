@@ -37,6 +37,6 @@ std::vector<std::vector<int>> RuleOutRows(const basekit::TextMapList &draws, int
 
 /// The reply's "items" as draws, the newest newestAtMost of them (the last ones); false when the
 /// reply has "items" that is not an array (no "items" at all is an empty list).
-bool DrawsOfReply(const Json::Value &reply, basekit::TextMapList &draws, std::size_t newestAtMost = SIZE_MAX);
+bool DrawsOfReply(Json::Value reply, basekit::TextMapList &draws, std::size_t newestAtMost = SIZE_MAX);
 
 } // namespace qel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "basekit/json_util.h"
 #include "basekit/number_text.h"
@@ -61,6 +62,7 @@ std::optional<Bet> ReadBet(const Json::Value &request, std::wstring &errorReply)
     return bet;
 }
 
+// The service's reply with the counts; it is taken, not copied, since the reply may be large.
 std::wstring AnswerWithCounts(Json::Value reply, const std::vector<int> &counts)
 {
     Json::Value zjZhuShu(Json::arrayValue);
@@ -130,7 +132,8 @@ std::wstring OnZjCheck(DataServiceClient &service, CFilterContext &filter, const
         return error;
     }
     const std::wstring category = JsonUtil::GetString(request, "lotteryCategory");
-    return AnswerWithCounts(*reply, Check(filter, *bet, category, JsonUtil::GetString(*reply, "lottery")));
+    const std::vector<int> counts = Check(filter, *bet, category, JsonUtil::GetString(*reply, "lottery"));
+    return AnswerWithCounts(std::move(*reply), counts);
 }
 
 std::wstring OnTouZhuYuSuan(DataServiceClient &service, CFilterContext &filter, const Json::Value &request)
@@ -168,7 +171,8 @@ std::wstring OnTouZhuYuSuan(DataServiceClient &service, CFilterContext &filter, 
     }
     const std::wstring drawn = ImaginaryDraw(bet->frontPieces, bet->backPieces, *hitFront, *hitBack,
                                              *drawFront, *drawBack, specialFromFront);
-    return AnswerWithCounts(*reply, Check(filter, *bet, category, drawn));
+    const std::vector<int> counts = Check(filter, *bet, category, drawn);
+    return AnswerWithCounts(std::move(*reply), counts);
 }
 
 } // namespace qel
