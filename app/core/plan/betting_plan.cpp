@@ -33,16 +33,20 @@ bool Shown(std::int64_t value)
 
 } // namespace
 
-std::vector<PlanRow> GeneratePlan(const PlanInputs &inputs)
+PlannedRows GeneratePlan(const PlanInputs &inputs)
 {
-    std::vector<PlanRow> rows;
+    PlannedRows plan;
+    if (inputs.qiShu <= 0) {
+        return plan;
+    }
     // The net gain of one multiple: with none, no multiplier ever wins more than it stakes.
     const std::int64_t gain = std::int64_t{inputs.oneBonus} - kSingleBetPrice;
-    if (inputs.qiShu <= 0 || gain <= 0) {
-        return rows;
+    if (gain <= 0) {
+        plan.end = PlanEnd::NoPayback;
+        return plan;
     }
     const int draws = std::min(inputs.qiShu, kMaxPlanDraws);
-    rows.reserve(static_cast<std::size_t>(draws));
+    plan.rows.reserve(static_cast<std::size_t>(draws));
     std::int64_t rate = 1;
     std::int64_t total = 0;
     for (int draw = 1; draw <= draws; ++draw) {
@@ -52,14 +56,19 @@ std::vector<PlanRow> GeneratePlan(const PlanInputs &inputs)
         const std::int64_t revenue = rate * inputs.oneBonus - newTotal;
         // A win that no longer pays back the stakes ends the plan; so does a draw whose figures
         // the page and the file could not show.
-        if (revenue < 0 || !Shown(stake) || !Shown(newTotal) || !Shown(revenue)) {
+        if (revenue < 0) {
+            plan.end = PlanEnd::NoPayback;
+            break;
+        }
+        if (!Shown(stake) || !Shown(newTotal) || !Shown(revenue)) {
+            plan.end = PlanEnd::OutOfRange;
             break;
         }
         total = newTotal;
-        rows.push_back({draw, static_cast<int>(rate), static_cast<int>(stake), static_cast<int>(total),
-                        static_cast<int>(revenue)});
+        plan.rows.push_back({draw, static_cast<int>(rate), static_cast<int>(stake), static_cast<int>(total),
+                             static_cast<int>(revenue)});
     }
-    return rows;
+    return plan;
 }
 
 std::wstring PlanTimeStamp(const std::tm &localTime)

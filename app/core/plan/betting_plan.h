@@ -33,6 +33,19 @@ struct PlanRow {
     bool operator==(const PlanRow &) const = default;
 };
 
+/// Why a plan has the rows it has.
+enum class PlanEnd {
+    Complete,  ///< a row for every draw asked for, up to kMaxPlanDraws (none for qiShu ≤ 0)
+    NoPayback, ///< the next draw's win would not pay back the total staked
+    OutOfRange ///< a figure of the next draw would pass 2^31 − 1
+};
+
+/// The rows of a plan and why they end where they do.
+struct PlannedRows {
+    std::vector<PlanRow> rows;
+    PlanEnd end = PlanEnd::Complete;
+};
+
 /// The last plan a window made, with the inputs it was made from.
 struct BettingPlan {
     PlanInputs inputs;
@@ -43,8 +56,8 @@ struct BettingPlan {
 /// most 100000 times) until a win would bring at least minBonus. The plan ends early at the first
 /// draw whose win would not pay back the total staked, or whose values would pass 2^31 − 1, and
 /// after at most kMaxPlanDraws draws. No rows when qiShu ≤ 0 or oneBonus ≤ kSingleBetPrice (no
-/// multiplier then wins more than it stakes).
-std::vector<PlanRow> GeneratePlan(const PlanInputs &inputs);
+/// multiplier then wins more than it stakes: NoPayback).
+PlannedRows GeneratePlan(const PlanInputs &inputs);
 
 /// "2024-03-05_07-08-09": the local time as the saved plan's heading and file name show it.
 std::wstring PlanTimeStamp(const std::tm &localTime);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "basekit/json_util.h"
 #include "basekit/number_text.h"
@@ -65,18 +66,36 @@ std::wstring ReadInputs(const Json::Value &request, PlanInputs &inputs)
     return {};
 }
 
-std::wstring PlanReply(const std::vector<PlanRow> &rows)
+// The member that tells the page why a plan stops before the draws asked for: the row count
+// alone cannot tell a plan that no win pays back from one that leaves the 32-bit range.
+std::wstring EndMember(PlanEnd end)
+{
+    switch (end) {
+    case PlanEnd::NoPayback:
+        return L",end:\"noPayback\"";
+    case PlanEnd::OutOfRange:
+        return L",end:\"outOfRange\"";
+    case PlanEnd::Complete:
+        break;
+    }
+    return {};
+}
+
+std::wstring PlanReply(const PlannedRows &plan)
 {
     using basekit::IntToStrW;
     basekit::MapList list;
-    for (const PlanRow &row : rows) {
+    for (const PlanRow &row : plan.rows) {
         list.push_back({{L"qiHao", IntToStrW(row.qiHao)},
                         {L"rate", IntToStrW(row.rate)},
                         {L"benQiTouRu", IntToStrW(row.benQiTouRu)},
                         {L"total", IntToStrW(row.total)},
                         {L"revenue", IntToStrW(row.revenue)}});
     }
-    return JsonUtil::MapListToJson(list);
+    // "{size:…,children:[…]}" with the end before its closing brace.
+    std::wstring reply = JsonUtil::MapListToJson(list);
+    reply.insert(reply.size() - 1, EndMember(plan.end));
+    return reply;
 }
 
 } // namespace
@@ -87,9 +106,11 @@ std::wstring OnGeneratePlan(BettingPlan &plan, const Json::Value &request)
     if (std::wstring refusal = ReadInputs(request, inputs); !refusal.empty()) {
         return JsonUtil::Msg(L"error", refusal);
     }
+    PlannedRows planned = GeneratePlan(inputs);
+    std::wstring reply = PlanReply(planned);
     plan.inputs = inputs;
-    plan.rows = GeneratePlan(inputs);
-    return PlanReply(plan.rows);
+    plan.rows = std::move(planned.rows);
+    return reply;
 }
 
 std::wstring OnSavePlan(BettingPlan &plan, WindowSystem &windows)

@@ -16,7 +16,8 @@ namespace qel {
 
 /// Reads "oneBonus", "minBonus" and "qiShu" (whole numbers; a missing one is 0), makes the plan,
 /// keeps it in plan in place of the last one, and answers its rows as
-/// {size:"N",children:[{benQiTouRu:"2",qiHao:"1",rate:"1",revenue:"998",total:"2"},...]}.
+/// {size:"N",children:[{benQiTouRu:"2",qiHao:"1",rate:"1",revenue:"998",total:"2"},...]}; a plan
+/// that stops before the draws asked for adds why, end:"noPayback" or end:"outOfRange" (PlanEnd).
 /// Inputs that are not whole numbers, amounts beyond 32 bits or more than kMaxPlanDraws draws
 /// answer an error and leave the kept plan as it was.
 std::wstring OnGeneratePlan(BettingPlan &plan, const Json::Value &request);

@@ -17,13 +17,16 @@ struct PlanCase {
     const char *what;
     PlanInputs inputs;
     Rows expected;
+    PlanEnd end;
 };
 
 class GeneratePlanTest : public ::testing::TestWithParam<PlanCase> {};
 
-TEST_P(GeneratePlanTest, Rows)
+TEST_P(GeneratePlanTest, RowsAndWhyTheyEnd)
 {
-    EXPECT_EQ(GeneratePlan(GetParam().inputs), GetParam().expected) << GetParam().what;
+    const PlannedRows plan = GeneratePlan(GetParam().inputs);
+    EXPECT_EQ(plan.rows, GetParam().expected) << GetParam().what;
+    EXPECT_EQ(plan.end, GetParam().end) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -31,10 +34,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlanCase{"rate 1 already brings the profit",
                  {1000, 100, 3},
-                 {{1, 1, 2, 2, 998}, {2, 1, 2, 4, 996}, {3, 1, 2, 6, 994}}},
+                 {{1, 1, 2, 2, 998}, {2, 1, 2, 4, 996}, {3, 1, 2, 6, 994}},
+                 PlanEnd::Complete},
         // Draw 1: 1 × 8 − 0 < 10, 2 × 8 = 16; draw 2 keeps 2 (16 − 4 = 12); draw 3: 2 × 8 − 8 < 10, 3 × 8 − 8
         // = 16.
-        PlanCase{"raised when needed", {10, 10, 3}, {{1, 2, 4, 4, 16}, {2, 2, 4, 8, 12}, {3, 3, 6, 14, 16}}},
+        PlanCase{"raised when needed",
+                 {10, 10, 3},
+                 {{1, 2, 4, 4, 16}, {2, 2, 4, 8, 12}, {3, 3, 6, 14, 16}},
+                 PlanEnd::Complete},
         // With a net gain of 1 per multiple the stake triples each draw, 2 × 3^(n−2). In draw 13 the
         // multiplier would have to grow by 236196 to 354294: the search stops 100000 higher, at
         // 218098, whose win (654294) no longer pays back the 790490 staked, so the plan ends.
@@ -51,24 +58,31 @@ INSTANTIATE_TEST_SUITE_P(
                   {9, 4374, 8748, 13122, 0},
                   {10, 13122, 26244, 39366, 0},
                   {11, 39366, 78732, 118098, 0},
-                  {12, 118098, 236196, 354294, 0}}},
+                  {12, 118098, 236196, 354294, 0}},
+                 PlanEnd::NoPayback},
         // The search gives up after 100000 raises and the draw keeps its row, below the profit
         // wanted: 100001 × 3 − 200002 = 100001; in draw 2, 200001 × 3 − 600004 < 0.
         PlanCase{"the search gives up after 100000 raises",
                  {3, 1000000, 5},
-                 {{1, 100001, 200002, 200002, 100001}}},
-        PlanCase{"no draws", {1000, 100, 0}, {}}, PlanCase{"fewer than no draws", {1000, 100, -5}, {}},
+                 {{1, 100001, 200002, 200002, 100001}},
+                 PlanEnd::NoPayback},
+        PlanCase{"no draws", {1000, 100, 0}, {}, PlanEnd::Complete},
+        PlanCase{"fewer than no draws", {1000, 100, -5}, {}, PlanEnd::Complete},
         // A prize of no more than the stake never wins more than it stakes.
-        PlanCase{"prize equal to the stake", {2, 10, 3}, {}},
-        PlanCase{"prize equal to the stake, no profit", {2, 0, 3}, {}},
-        PlanCase{"prize below the stake", {1, 0, 3}, {}}, PlanCase{"negative prize", {-7, 0, 3}, {}},
-        // 2 × (2^31 − 1) − 4 would be the first win: more than the page shows, so no row at all.
+        PlanCase{"prize equal to the stake", {2, 10, 3}, {}, PlanEnd::NoPayback},
+        PlanCase{"prize equal to the stake, no profit", {2, 0, 3}, {}, PlanEnd::NoPayback},
+        PlanCase{"prize below the stake", {1, 0, 3}, {}, PlanEnd::NoPayback},
+        PlanCase{"negative prize", {-7, 0, 3}, {}, PlanEnd::NoPayback},
+        // 2 × (2^31 − 1) − 4 would be the first win: more than the page shows, so no row at all,
+        // though every input is within its bounds.
         PlanCase{"the first win is beyond 32 bits",
                  {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 3},
-                 {}},
+                 {},
+                 PlanEnd::OutOfRange},
         PlanCase{"the largest prize with rate 1",
                  {std::numeric_limits<int>::max(), 0, 2},
-                 {{1, 1, 2, 2, 2147483645}, {2, 1, 2, 4, 2147483643}}}));
+                 {{1, 1, 2, 2, 2147483645}, {2, 1, 2, 4, 2147483643}},
+                 PlanEnd::Complete}));
 
 // The plan as the algorithm states it, step by step, in 64 bits and with nothing cut off: the
 // multiplier raised by one at a time, at most 100000 times per draw.
@@ -101,7 +115,9 @@ TEST(BettingPlanTest, ALongPlanEndsBeforeItsFiguresPassThirtyTwoBits)
     // The stakes grow by a fifth of a percent a draw; the total passes 2^31 − 1 after some
     // thousands of draws, where 32-bit arithmetic used to wrap round.
     const PlanInputs inputs{1000, 100, kMaxPlanDraws};
-    const Rows plan = GeneratePlan(inputs);
+    const PlannedRows planned = GeneratePlan(inputs);
+    EXPECT_EQ(planned.end, PlanEnd::OutOfRange);
+    const Rows &plan = planned.rows;
     const std::vector<WideRow> wide = StepByStep(inputs);
     ASSERT_GT(wide.size(), plan.size()) << "the plan should end early";
     ASSERT_GT(plan.size(), 1000U);
@@ -125,15 +141,17 @@ TEST(BettingPlanTest, ALongPlanEndsBeforeItsFiguresPassThirtyTwoBits)
 TEST(BettingPlanTest, AtMostTenThousandDraws)
 {
     // Rate 1 throughout: the stakes are 2 a draw.
-    Rows plan = GeneratePlan({1000000000, 0, kMaxPlanDraws});
+    PlannedRows planned = GeneratePlan({1000000000, 0, kMaxPlanDraws});
+    EXPECT_EQ(planned.end, PlanEnd::Complete);
+    const Rows &plan = planned.rows;
     ASSERT_EQ(plan.size(), 10000U);
     EXPECT_EQ(plan.back(), (PlanRow{10000, 1, 2, 20000, 999980000}));
-    EXPECT_EQ(GeneratePlan({1000000000, 0, std::numeric_limits<int>::max()}).size(), 10000U);
+    EXPECT_EQ(GeneratePlan({1000000000, 0, std::numeric_limits<int>::max()}).rows.size(), 10000U);
 }
 
 TEST(BettingPlanTest, FileTextHasTheHeadingAndOneLinePerRow)
 {
-    BettingPlan plan{{10, 10, 30}, GeneratePlan({10, 10, 3})};
+    BettingPlan plan{{10, 10, 30}, GeneratePlan({10, 10, 3}).rows};
     EXPECT_EQ(basekit::UnicodeToUTF8Str(PlanFileText(plan, L"2024-03-05_07-08-09")),
               "保存时间：2024-03-05_07-08-09\r\n"
               "单注中奖金额：10元;\r\n"

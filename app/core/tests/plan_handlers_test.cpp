@@ -96,6 +96,21 @@ TEST_F(PlanHandlersTest, GeneratePlanAnswersTheRowsWithTheirKeysInOrder)
     EXPECT_TRUE(windows_.suggestedNames.empty()) << "no dialog without a plan";
 }
 
+TEST_F(PlanHandlersTest, APlanThatStopsEarlySaysWhy)
+{
+    // No row at all, though every input is within its bounds: the first win would be
+    // 2 × (2^31 − 1) − 4. The page can tell that from a prize that never pays back only by this.
+    EXPECT_EQ(Generate(L"\"oneBonus\":2147483647,\"minBonus\":2147483647,\"qiShu\":3"),
+              L"{size:\"0\",children:[],end:\"outOfRange\"}");
+    EXPECT_EQ(Generate(L"\"oneBonus\":2,\"minBonus\":0,\"qiShu\":3"),
+              L"{size:\"0\",children:[],end:\"noPayback\"}");
+    const std::wstring longPlan = Generate(L"\"oneBonus\":1000,\"minBonus\":100,\"qiShu\":10000");
+    EXPECT_EQ(longPlan.rfind(L"{size:\"7522\",", 0), 0U);
+    EXPECT_TRUE(longPlan.ends_with(L"}],end:\"outOfRange\"}"));
+    EXPECT_TRUE(Generate(L"\"oneBonus\":3,\"minBonus\":0,\"qiShu\":30").ends_with(L"}],end:\"noPayback\"}"));
+    EXPECT_EQ(plan_.rows.size(), 12U) << "the rows before the end are kept";
+}
+
 TEST_F(PlanHandlersTest, InputsThatCannotMakeAPlanAreRefusedAndTheLastPlanStays)
 {
     ASSERT_EQ(Generate(L"\"oneBonus\":10,\"minBonus\":10,\"qiShu\":3").rfind(L"{size:\"3\"", 0), 0U);
@@ -122,7 +137,7 @@ TEST_F(PlanHandlersTest, InputsThatCannotMakeAPlanAreRefusedAndTheLastPlanStays)
         EXPECT_EQ(Generate(c.inputs), c.reply) << basekit::CStrW2CStrA(c.inputs);
     }
     EXPECT_EQ(plan_.inputs.oneBonus, 10) << "a refused request changes nothing";
-    EXPECT_EQ(plan_.rows, GeneratePlan({10, 10, 3}));
+    EXPECT_EQ(plan_.rows, GeneratePlan({10, 10, 3}).rows);
     // The largest plan is accepted: 10000 rows.
     EXPECT_EQ(
         Generate(L"\"oneBonus\":1000000000,\"minBonus\":0,\"qiShu\":10000").rfind(L"{size:\"10000\"", 0), 0U);

@@ -1,6 +1,7 @@
 // The installation's pages that the main window opens, in headless Chromium against the real core:
 // the plan button and the tutorial menu item, and the donation, user-group and sharing windows,
-// reach real pages; the betting-plan page refuses bad inputs, makes a plan and saves it.
+// reach real pages; the betting-plan page refuses bad inputs, makes a plan and saves it, and says
+// why a plan ends early.
 //   node installed_pages.e2e.js --host <qel-page-host> --stage <stage dir> --artifacts <dir>
 "use strict";
 
@@ -55,6 +56,12 @@ async function planPage(session, url) {
     await fill("10", "ten", "3");
     check((await messageAfter(page, () => page.click("#generatePlan"))) === "最低盈利金额须为0或正整数！",
         "a text amount was not refused");
+    // One rule for the number of draws: a negative number is told what 0 is told.
+    for (const qiShu of ["-5", "0"]) {
+        await fill("10", "10", qiShu);
+        check((await messageAfter(page, () => page.click("#generatePlan"))) === "计划追号期数须在1到10000期之间！",
+            `${qiShu} draws were not refused by the rule of the number of draws`);
+    }
     check((await generated()).length === 0, "a refused input reached the program");
 
     // Draw 1: 1 × 8 < 10, so rate 2 (16 − 0 ≥ 10); draw 2 keeps 2 (16 − 4 = 12); draw 3 needs 3
@@ -90,6 +97,18 @@ async function planPage(session, url) {
     check((await page.textContent("#planSummary")) === "计划追号期数：30期，有效期数：12期",
         "the early end is not in the summary", await page.textContent("#planSummary"));
     check((await page.textContent("#planMessage")).startsWith("第13期起"), "the early end is not explained");
+
+    // No row at all with the largest prize and profit: the first win passes the range the program
+    // computes in, and the message says so rather than asking for a larger prize.
+    await fill("2147483647", "2147483647", "3");
+    await page.click("#generatePlan");
+    await page.waitForFunction(() => document.querySelectorAll("#planRows tr").length === 0 &&
+        !document.getElementById("generatePlan").disabled);
+    check((await page.textContent("#planMessage")) === "没有可行的计划：第1期的金额已超出可计算的范围（最大为2147483647元）。",
+        "the plan without rows blames another cause than the range", await page.textContent("#planMessage"));
+    check((await page.textContent("#planSummary")) === "计划追号期数：3期，有效期数：0期",
+        "the summary of the plan without rows is wrong", await page.textContent("#planSummary"));
+    await page.screenshot({ path: path.join(session.artifacts, "plan-page-out-of-range-e2e.png") });
     await close();
 }
 

@@ -66,7 +66,7 @@
                 return;
             }
             fillGrid(rows);
-            var summary = planInputs.summary(request.qiShu, rows.length);
+            var summary = planInputs.summary(request.qiShu, rows.length, reply.end);
             showText("planSummary", summary.text);
             say(summary.note, summary.note ? "error" : "");
         } finally {
