@@ -1,15 +1,16 @@
 // The main page of every delivered game (the game table's games whose plug-in is in the stage) as
 // a player sees it, in headless Chromium against the real core: under each play type no framed
-// box stands empty; the result grid begins with its "序号" column, whose cells number a run's rows
-// (the four-digit game's too); the game menu's button "切换彩种" stays readable while its menu is
-// open.
+// box stands empty; the result grid begins with its "序号" column, whose cells number a run's
+// rows (the four-digit game's too, where "删除" reads them); the game menu's button "切换彩种"
+// stays readable while its menu is open.
 //   node game_layouts.e2e.js --host <qel-page-host> --stage <stage dir> --artifacts <dir>
 "use strict";
 
 const fs = require("node:fs");
 const path = require("node:path");
 const { runSession, check } = require("./harness.js");
-const { openMainPage, cancelLogin, sent } = require("./main_page_steps.js");
+const { openMainPage, cancelLogin, requests, sent } = require("./main_page_steps.js");
+const { pagerTotal } = require("./lotto_steps.js");
 const { argument } = require("./standin.js");
 const { switchToGame } = require("./trend_steps.js");
 
@@ -143,6 +144,16 @@ runSession("game layouts e2e", 110000, async (session) => {
                 faults.push(`${game.key}: the rows are not numbered: ${JSON.stringify(numbers.slice(0, 5))}`);
             }
             await screenshot("game-layout-Fc4Of10-grid.png");
+            // "删除" names the selected row by its number.
+            const total = await pagerTotal(page);
+            await page.click("#eastRegion .datagrid-btable tr >> nth=0");
+            await page.click("#resultDelete");
+            await sent(page, "DeleteRows");
+            const deletion = (await requests(session.calls, "DeleteRows")).pop().request;
+            if (deletion.rowNumber !== 1 || (await pagerTotal(page)) !== total - 1) {
+                faults.push(`${game.key}: "删除" of the first row asked ${JSON.stringify(deletion)}, ` +
+                    `and the result kept ${await pagerTotal(page)} of ${total} rows`);
+            }
         }
     }
     check(faults.length === 0, `the games' pages differ from what a player should see:\n  ${faults.join("\n  ")}`);
