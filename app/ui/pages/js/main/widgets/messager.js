@@ -101,12 +101,30 @@
         this.showTopCenterMsg(reply.flag === "ok" ? "ok" : "error", reply.msg || fallback || "");
     };
 
+    // A question: "确定" runs then, "取消" and the close box do nothing. It takes the keyboard as a
+    // dialog does (dialogKeys): Enter is "确定", Escape closes it.
     Messager.prototype.confirm = function (text, then) {
-        $.messager.confirm(TITLES.info, escapeText(text), function (yes) {
-            if (yes) {
-                then();
+        var keys = {};
+        var box = $.messager.confirm({
+            title: TITLES.info,
+            msg: escapeText(text),
+            fn: function (yes) {
+                if (yes) {
+                    qel.dialogKeys.runAction(then);
+                }
+            },
+            onClose: function () {
+                qel.dialogKeys.closed(keys);
             }
         });
+        keys.frame = box.dialog("dialog");
+        keys.defaultButton = function () {
+            return keys.frame.find(".dialog-button .l-btn").first();
+        };
+        keys.cancel = function () {
+            box.dialog("close");
+        };
+        qel.dialogKeys.opened(keys);
     };
 
     qel.Messager = Messager;
