@@ -51,3 +51,18 @@ test("counts are named by level, the impossible first count of seven of thirty l
     assert.deepStrictEqual(prizeRules.levelRows(fc6, [1, 0], [{ levelName: "头奖" }]),
         [{ level: "头奖", count: 1 }, { level: "二等奖", count: 0 }]);
 });
+
+test("the forms' example bets are bets of the game: one bet, and the budget's of one number more", () => {
+    for (const game of prizeRules.GAMES) {
+        const single = prizeRules.example(game, 0);
+        const bet = prizeRules.readBet(game, single.red, single.blue);
+        assert.deepStrictEqual([bet.error, bet.redStr, bet.blueStr, bet.bets], [undefined, single.red, single.blue, 1],
+            game.key);
+        const larger = prizeRules.example(game, 1);
+        const budget = prizeRules.readBet(game, larger.red, larger.blue);
+        assert.deepStrictEqual([budget.error, budget.reds, budget.blues, budget.redStr],
+            [undefined, game.frontPick + 1, game.backPick, larger.red], game.key);
+    }
+    assert.deepStrictEqual(prizeRules.example(fc6, 0), { red: "01,05,12,18,23,30", blue: "08" });
+    assert.deepStrictEqual(prizeRules.example(fc6, 1), { red: "01,05,12,18,23,30,32", blue: "08" });
+});

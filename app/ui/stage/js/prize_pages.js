@@ -8,9 +8,21 @@ var prizePages = (function () {
         return document.getElementById(id);
     }
 
+    // What the page showed of the last request: its message, the draw and the counts.
+    function clearResult() {
+        popupPage.message("message", "", false);
+        ["draw", "levels"].forEach(function (id) {
+            if (byId(id)) {
+                byId(id).textContent = "";
+            }
+        });
+    }
+
     // Fills the game choice (the current game first when it is one of them) and calls onChange
-    // with the chosen game now and whenever it changes.
-    function chooseGame(onChange) {
+    // with the chosen game now and whenever it changes. The form's labels and example bet (with
+    // extraFront front numbers more than a bet's) follow the game; what the page said of another
+    // game's bet goes.
+    function chooseGame(extraFront, onChange) {
         var select = byId("game");
         var config = callCpp({ method: "getConfig" }) || {};
         popupPage.fillSelect(select, prizeRules.GAMES.map(function (game) {
@@ -21,9 +33,13 @@ var prizePages = (function () {
         }
         var changed = function () {
             var game = prizeRules.gameOf(select.value);
+            var example = prizeRules.example(game, extraFront);
             byId("redLabel").textContent = game.frontName + "：";
             byId("blueLabel").textContent = game.backName + "：";
+            byId("red").placeholder = "例如：" + example.red;
+            byId("blue").placeholder = "例如：" + example.blue;
             byId("blueRow").style.display = game.backPick > 0 ? "" : "none";
+            clearResult();
             onChange(game);
         };
         select.addEventListener("change", changed);
@@ -51,12 +67,8 @@ var prizePages = (function () {
 
     // Shows why there is no result; the result of an earlier request goes.
     function refuse(text) {
+        clearResult();
         popupPage.message("message", text, true);
-        ["draw", "levels"].forEach(function (id) {
-            if (byId(id)) {
-                byId(id).textContent = "";
-            }
-        });
     }
 
     // The bet of the form, or null after showing why it is not one.
@@ -71,7 +83,7 @@ var prizePages = (function () {
 
     function startCheckPage() {
         popupPage.bar("中奖查询");
-        var currentGame = chooseGame(function (game) {
+        var currentGame = chooseGame(0, function (game) {
             var select = byId("qiHao");
             popupPage.fillSelect(select, popupPage.drawNumbers(game.category, 30));
             if (!select.options.length) {
@@ -113,7 +125,7 @@ var prizePages = (function () {
 
     function startCalcPage() {
         popupPage.bar("投注预算");
-        var currentGame = chooseGame(function (game) {
+        var currentGame = chooseGame(1, function (game) {
             fillCounts("zhongRedNum", game.lotNum);
             fillCounts("zhongBlueNum", game.backLotNum);
             byId("zhongRedLabel").textContent = "中" + game.frontName + "：";

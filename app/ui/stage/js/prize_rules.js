@@ -7,15 +7,19 @@ var prizeRules = (function () {
     var LEVEL_NAMES = ["一等奖", "二等奖", "三等奖", "四等奖", "五等奖", "六等奖", "七等奖", "八等奖", "九等奖"];
 
     // The games whose prize rules the program counts. firstEntry: the first count that names a
-    // level (the seven-of-thirty rule's count 0, seven numbers and the special one, cannot occur).
+    // level (the seven-of-thirty rule's count 0, seven numbers and the special one, cannot occur);
+    // exampleFront, exampleBack: the numbers the forms show as an example bet, ascending, one
+    // front number more than a bet takes (the budget's example is a bet of one number more).
     var GAMES = [
         { key: "Fc6Of33", name: "双色球", category: "Fc6Of33_Fc", frontPool: 33, frontPick: 6, backPool: 16,
-          backPick: 1, lotNum: 6, backLotNum: 1, frontName: "红球", backName: "蓝球", firstEntry: 0 },
+          backPick: 1, lotNum: 6, backLotNum: 1, frontName: "红球", backName: "蓝球", firstEntry: 0,
+          exampleFront: [1, 5, 12, 18, 23, 30, 32], exampleBack: [8] },
         { key: "Tc5Of35", name: "大乐透", category: "Tc5Of35_Tc", frontPool: 35, frontPick: 5, backPool: 12,
-          backPick: 2, lotNum: 5, backLotNum: 2, frontName: "前区", backName: "后区", firstEntry: 0 },
+          backPick: 2, lotNum: 5, backLotNum: 2, frontName: "前区", backName: "后区", firstEntry: 0,
+          exampleFront: [1, 5, 12, 18, 23, 30], exampleBack: [3, 8] },
         { key: "Fc7Of30", name: "七乐彩", category: "Fc7Of30_Fc", frontPool: 30, frontPick: 7, backPool: 0,
           backPick: 0, lotNum: 7, backLotNum: 1, frontName: "号码", backName: "特别号", firstEntry: 1,
-          specialFromFront: true },
+          specialFromFront: true, exampleFront: [1, 5, 9, 12, 18, 23, 27, 30], exampleBack: [] },
     ];
 
     function gameOf(keyOrCategory) {
@@ -29,6 +33,15 @@ var prizeRules = (function () {
 
     function pad(n) {
         return n < 10 ? "0" + n : String(n);
+    }
+
+    // The example bet of the game as the forms show it ({ red, blue }, written as the program reads
+    // bets): a bet of the game, or with extraFront (0 or 1) front numbers more.
+    function example(game, extraFront) {
+        return {
+            red: game.exampleFront.slice(0, game.frontPick + extraFront).map(pad).join(","),
+            blue: game.exampleBack.map(pad).join(","),
+        };
     }
 
     // The numbers of a text ("1 5,12，30"): { numbers } ascending, or { error }.
@@ -114,8 +127,8 @@ var prizeRules = (function () {
         return rows;
     }
 
-    return { GAMES: GAMES, gameOf: gameOf, readBet: readBet, budgetError: budgetError, levelRows: levelRows,
-             combinations: combinations };
+    return { GAMES: GAMES, gameOf: gameOf, example: example, readBet: readBet, budgetError: budgetError,
+             levelRows: levelRows, combinations: combinations };
 })();
 
 if (typeof module !== "undefined") {
