@@ -11,6 +11,7 @@
 #include "basekit/object_util.h"
 #include "basekit/system_info_util.h"
 #include "basekit/text_convert.h"
+#include "dataservice/service_address_setting.h"
 #include "settings/settings_database_fault.h"
 
 namespace qel {
@@ -132,6 +133,13 @@ std::wstring OnSaveConfig(SettingsContext &context, const Json::Value &request)
             pairs.push_back(std::move(pair));
         }
     }
+    // A server or port that no request could use would be stored as a success and make every
+    // later request fail: nothing of the request is stored.
+    for (const auto &[name, value] : pairs) {
+        if (std::wstring problem = ServiceAddressSettingProblem(name, value); !problem.empty()) {
+            return JsonUtil::Msg(L"error", problem);
+        }
+    }
     // No row changed is not in itself a failure (a name without a row stores nothing); a
     // database that refused the write is.
     if (!pairs.empty() && context.service.dao().SaveParameters(pairs) == 0 &&
@@ -184,8 +192,10 @@ std::wstring ApplySystemConfigs(SettingsContext &context, const Json::Value &sys
     std::vector<SettingPair> pairs;
     for (const std::string &name : first.getMemberNames()) {
         const std::wstring key = basekit::CStrA2CStrW(name);
-        if (key != kIdentityKey && IsPlainSettingName(name)) {
-            pairs.emplace_back(key, JsonUtil::GetString(first, name.c_str()));
+        const std::wstring value = JsonUtil::GetString(first, name.c_str());
+        if (key != kIdentityKey && IsPlainSettingName(name) &&
+            ServiceAddressSettingProblem(key, value).empty()) {
+            pairs.emplace_back(key, value);
         }
     }
     if (pairs.empty()) {

@@ -197,6 +197,23 @@ TEST_F(SettingsHandlersTest, SaveConfigStoresWhatItWasGiven)
     EXPECT_EQ(runtime_.at(L"lotFormat"), L"format2");
 }
 
+// A server or port that no request could use is refused with the page's words and stores
+// nothing; from the data service's configuration update it is left out.
+TEST_F(SettingsHandlersTest, AServiceAddressNoRequestCouldUseIsNeverStored)
+{
+    const std::wstring host = Setting(L"host");
+    const std::wstring port = Setting(L"port");
+    SettingsContext context = Context();
+    EXPECT_EQ(OnSaveConfig(context, Request(L"{\"rows\":[{\"host\":\"a b\"},{\"port\":\"568\"}]}")),
+              JsonUtil::Msg(L"error", L"服务器须为主机名或IP地址（IPv6地址加方括号）！"));
+    EXPECT_EQ(OnSaveConfig(context, Request(L"{\"rows\":[{\"host\":\"x.example\"},{\"port\":\"65536\"}]}")),
+              JsonUtil::Msg(L"error", L"端口须为1～65535的整数！"));
+    ApplySystemConfigs(context, std::wstring(L"[{\"host\":\"http://x.example/\",\"showTip\":\"false\"}]"));
+    EXPECT_EQ(Setting(L"host"), host);
+    EXPECT_EQ(Setting(L"port"), port);
+    EXPECT_EQ(Setting(L"showTip"), L"false") << "the rest of the update is applied";
+}
+
 TEST_F(SettingsHandlersTest, SaveConfigStoresTheFirstMemberByNameOfEachObject)
 {
     SettingsContext context = Context();
