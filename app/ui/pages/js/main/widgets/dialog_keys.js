@@ -19,8 +19,11 @@
     // When the last button's action began and ended (performance.now()).
     var lastAction = { from: Infinity, to: -Infinity };
 
+    // Only the player's own presses count: a script's click (ours for Enter among them) is never
+    // held back. The clock is coarse (a millisecond in WebKit), so an action's last tick is left
+    // out: a press that bears it may as well have come just after the action.
     function madeDuringAction(event) {
-        return event.timeStamp >= lastAction.from && event.timeStamp <= lastAction.to;
+        return event.isTrusted && event.timeStamp >= lastAction.from && event.timeStamp < lastAction.to;
     }
 
     function swallow(event) {
