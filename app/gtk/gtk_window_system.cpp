@@ -11,6 +11,7 @@
 #include "dialog_folder.h"
 #include "hit_test.h"
 #include "log.h"
+#include "replace_question.h"
 #include "rounded_shape.h"
 #include "window/shell_target.h"
 
@@ -487,11 +488,10 @@ std::optional<std::string> GtkWindowSystem::ChooseFile(FileKind kind, bool save,
     if (!start.empty()) {
         gtk_file_chooser_set_current_folder(chooser, start.c_str());
     }
-    if (save) {
-        gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
-        if (!suggestedName.empty()) {
-            gtk_file_chooser_set_current_name(chooser, suggestedName.c_str());
-        }
+    // No overwrite confirmation of the dialog's own: it would ask about the name as typed, and the
+    // core adds the extension afterwards, so it asks about the file it writes (ConfirmReplace).
+    if (save && !suggestedName.empty()) {
+        gtk_file_chooser_set_current_name(chooser, suggestedName.c_str());
     }
     std::optional<std::string> chosen;
     if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
@@ -508,6 +508,16 @@ std::optional<std::string> GtkWindowSystem::ChooseFile(FileKind kind, bool save,
 std::optional<std::string> GtkWindowSystem::ChooseFileToSave(FileKind kind, const std::string &suggestedName)
 {
     return ChooseFile(kind, true, suggestedName);
+}
+
+bool GtkWindowSystem::ConfirmReplace(const std::string &path)
+{
+    const ReplaceQuestion question = ReplaceQuestionFor(path);
+    if (onQuestionShown) {
+        onQuestionShown(question.text + " " + question.detail);
+    }
+    // Over the window the save dialog had as its parent.
+    return AskToReplace(main_ ? main_->window() : nullptr, question);
 }
 
 std::optional<std::string> GtkWindowSystem::ChooseFileToOpen(FileKind kind)

@@ -57,6 +57,7 @@ public:
     std::function<void()> onMainWindowShown;
     std::function<void(int windowId, const std::string &uri)> onPageLoaded;
     std::function<void(const std::string &text)> onMessageShown;
+    std::function<void(const std::string &text)> onQuestionShown;
 
     // WindowSystem
     WorkArea GetWorkArea() override;
@@ -72,6 +73,7 @@ public:
     void ClosePopup(PageWindow &window) override;
     void MovePopupBy(PageWindow &window, int deltaX, int deltaY) override;
     std::optional<std::string> ChooseFileToSave(FileKind kind, const std::string &suggestedName) override;
+    bool ConfirmReplace(const std::string &path) override;
     std::optional<std::string> ChooseFileToOpen(FileKind kind) override;
     void ShowMessage(const std::wstring &text) override;
     bool OpenWithDefaultApplication(const std::wstring &target) override;

@@ -124,6 +124,7 @@ TestMode::TestMode(GtkWindowSystem &windows) : windows_(windows)
                " uri=" + uri);
     };
     windows_.onMessageShown = [](const std::string &text) { Report("message " + Unbroken(text)); };
+    windows_.onQuestionShown = [](const std::string &text) { Report("question " + Unbroken(text)); };
     if (PageView *main = windows_.mainView()) {
         main->onTitleChanged = [](const std::string &title) { Report("page title " + title); };
     }
@@ -145,6 +146,7 @@ TestMode::~TestMode()
     windows_.onMainWindowShown = nullptr;
     windows_.onPageLoaded = nullptr;
     windows_.onMessageShown = nullptr;
+    windows_.onQuestionShown = nullptr;
     if (PageView *main = windows_.mainView()) {
         main->onTitleChanged = nullptr;
     }

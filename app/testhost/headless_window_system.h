@@ -6,7 +6,8 @@
 /// (their bridge addresses answer) until they are closed. Timers are recorded and never fire,
 /// as the host has no event loop of its own; for the same reason tasks posted to the
 /// user-interface thread are dropped (none is posted, since only timers start background work).
-/// File dialogs answer the paths the host was given, or cancel.
+/// File dialogs answer the paths the host was given, or cancel; a question before replacing a
+/// file is answered yes, since the file the host was given is the one meant, there or not.
 #pragma once
 
 #include <functional>
@@ -64,6 +65,7 @@ public:
     void ClosePopup(PageWindow &popup) override;
     void MovePopupBy(PageWindow &popup, int deltaX, int deltaY) override;
     std::optional<std::string> ChooseFileToSave(FileKind kind, const std::string &suggestedName) override;
+    bool ConfirmReplace(const std::string & /*path*/) override { return true; }
     std::optional<std::string> ChooseFileToOpen(FileKind kind) override;
     void ShowMessage(const std::wstring &text) override { messages.push_back(text); }
     bool OpenWithDefaultApplication(const std::wstring &target) override;

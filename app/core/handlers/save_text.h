@@ -25,6 +25,9 @@ struct SaveResult {
 
 /// Asks where to save (the dialog offers suggestedName, UTF-8, when it is not empty), gives the
 /// chosen path its kind's extension (WithExtension) and writes the text there (WriteUserFile).
+/// When a file is already there, the user is asked once whether to replace it
+/// (WindowSystem::ConfirmReplace); "no" writes nothing and shows the dialog again, offering the
+/// name as it was typed, so the save goes on until a file is agreed on or the dialog is cancelled.
 SaveResult SaveTextToChosenFile(WindowSystem &windows, FileKind kind, const std::string &suggestedName,
                                 const std::wstring &text);
 

@@ -32,6 +32,17 @@ void FakeWindowSystem::PostToUserInterface(std::function<void()> task)
     postedArrived_.notify_all();
 }
 
+bool FakeWindowSystem::ConfirmReplace(const std::string &path)
+{
+    replaceQuestions.push_back(path);
+    if (replaceAnswers.empty()) {
+        return true;
+    }
+    const bool answer = replaceAnswers.front();
+    replaceAnswers.pop_front();
+    return answer;
+}
+
 bool FakeWindowSystem::WaitForPosted(std::size_t count, std::chrono::milliseconds limit)
 {
     std::unique_lock<std::mutex> lock(postedMutex_);

@@ -47,6 +47,7 @@ public:
         suggestedNames.push_back(suggestedName);
         return Next(saveAnswers, kind);
     }
+    bool ConfirmReplace(const std::string &path) override;
     std::optional<std::string> ChooseFileToOpen(FileKind kind) override { return Next(openAnswers, kind); }
     void ShowMessage(const std::wstring &text) override { messages.push_back(text); }
     bool OpenWithDefaultApplication(const std::wstring &target) override
@@ -71,6 +72,9 @@ public:
     std::deque<std::optional<std::string>> saveAnswers, openAnswers;
     std::vector<FileKind> dialogKinds;
     std::vector<std::string> suggestedNames; ///< what each save dialog offered
+    /// Answers of the questions before replacing a file, in order; once they run out, yes.
+    std::deque<bool> replaceAnswers;
+    std::vector<std::string> replaceQuestions; ///< the file each of those questions named
     std::vector<std::wstring> messages, opened;
     std::optional<int> exitStatus;
     /// What a modal pop-up's page asks while it is open, and what it got.

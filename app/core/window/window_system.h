@@ -65,8 +65,13 @@ public:
     virtual void MovePopupBy(PageWindow &popup, int deltaX, int deltaY) = 0;
 
     /// The path the user chose, or nothing when the dialog was cancelled. suggestedName (UTF-8, may
-    /// be empty) is the file name the dialog offers first.
+    /// be empty) is the file name the dialog offers first. The dialog itself does not ask before
+    /// replacing a file: the name chosen is not yet the name written (the core adds the kind's
+    /// extension), so the core asks about the file it will write (ConfirmReplace).
     virtual std::optional<std::string> ChooseFileToSave(FileKind kind, const std::string &suggestedName) = 0;
+    /// Whether the file at path (UTF-8; the file a save is about to replace, extension included)
+    /// may be replaced: true when the user agrees.
+    virtual bool ConfirmReplace(const std::string &path) = 0;
     virtual std::optional<std::string> ChooseFileToOpen(FileKind kind) = 0;
     virtual void ShowMessage(const std::wstring &text) = 0;
     /// Opens the target (a web address, or a tool's program or file) with the desktop's default
