@@ -75,15 +75,17 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    // A later release: a new generation whose database has a new game and a new column.
+    // A later release: the next generation, whose database has a new game and a new column.
     void NewerSeed()
     {
+        newer_ = SettingsDatabaseGeneration(seed_.string()) + 1;
         ExecSql(seed_,
-                "PRAGMA user_version = 2;"
-                "alter table products add column newColumn TEXT;"
-                "insert into products (lotteryCategory, productName, productCnName, area, flag, sort)"
-                " values ('New9_Tc', 'New9', 'new', '1', 'Tc', 99);"
-                "update systeminfo set parameterValue = '2.0.0' where parameterName = 'mainProVersion';");
+                "PRAGMA user_version = " + std::to_string(newer_) +
+                    ";"
+                    "alter table products add column newColumn TEXT;"
+                    "insert into products (lotteryCategory, productName, productCnName, area, flag, sort)"
+                    " values ('New9_Tc', 'New9', 'new', '1', 'Tc', 99);"
+                    "update systeminfo set parameterValue = '2.0.0' where parameterName = 'mainProVersion';");
     }
     std::string Upgrade()
     {
@@ -93,6 +95,7 @@ protected:
     }
 
     fs::path folder_, seed_, copy_;
+    int newer_ = 0; ///< the generation of NewerSeed
 };
 
 TEST_F(UserSettingsUpgradeTest, TheDeliveredDatabaseHasAGeneration)
@@ -110,7 +113,7 @@ TEST_F(UserSettingsUpgradeTest, ANewerGenerationRebuildsTheCopyKeepingWhatTheUse
     NewerSeed();
     EXPECT_EQ(Upgrade(), "");
 
-    EXPECT_EQ(SettingsDatabaseGeneration(copy_.string()), 2);
+    EXPECT_EQ(SettingsDatabaseGeneration(copy_.string()), newer_);
     // The new release's rows, columns and version.
     EXPECT_EQ(Query(copy_, "select productCnName from products where productName = 'New9'"), "new");
     EXPECT_EQ(Query(copy_, "select count(newColumn) + 1 from products"), "1");
@@ -147,7 +150,7 @@ TEST_F(UserSettingsUpgradeTest, TheStartUpRebuildsAnOlderCopyBeforeChoosingIt)
     fs::current_path(saved);
     EXPECT_EQ(chosen, basekit::CStrA2CStrW(copy_.string()));
     EXPECT_EQ(problem, "");
-    EXPECT_EQ(SettingsDatabaseGeneration(copy_.string()), 2);
+    EXPECT_EQ(SettingsDatabaseGeneration(copy_.string()), newer_);
     EXPECT_EQ(Setting(copy_, "pswd"), "scrambled");
 }
 
@@ -155,7 +158,7 @@ TEST_F(UserSettingsUpgradeTest, ACopyOfTheSameOrANewerGenerationIsLeftAsItIs)
 {
     const std::string bytes = ReadWhole(copy_);
     EXPECT_EQ(Upgrade(), "");
-    ExecSql(copy_, "PRAGMA user_version = 5");
+    ExecSql(copy_, "PRAGMA user_version = 50");
     const std::string newer = ReadWhole(copy_);
     NewerSeed();
     EXPECT_EQ(Upgrade(), "");
