@@ -34,7 +34,7 @@
     // A plan of many periods takes a while to compute and show, and the page is held meanwhile:
     // the word of work is painted first, and the buttons stay off until it is done.
     var running = false;
-    var runEnded = -Infinity;
+    var run = { from: Infinity, to: -Infinity }; // when the last plan began and ended
 
     function setRunning(on) {
         running = on;
@@ -42,16 +42,17 @@
         ["generatePlan", "savePlan"].forEach(function (id) {
             document.getElementById(id).disabled = on;
         });
-        if (!on) {
-            runEnded = performance.now();
-        }
+        run[on ? "from" : "to"] = performance.now();
     }
 
     // A press made while a plan was computed reaches the page only once it is shown; it asked for
     // nothing new, so it is dropped. An input event's time is when it was made, on the clock of
-    // performance.now().
+    // performance.now(). Only a time within the run counts, never "any time before its end": the
+    // X server's clock behind it wraps after 49.7 days, and a press would then be dropped for good.
+    // A script's click is never held back.
     function dropPressMadeWhileRunning(event) {
-        if (running || event.timeStamp <= runEnded) {
+        var madeWhileRunning = event.isTrusted && event.timeStamp >= run.from && event.timeStamp <= run.to;
+        if (running || madeWhileRunning) {
             event.preventDefault();
             event.stopPropagation();
         }
