@@ -262,7 +262,7 @@ DrawReply SevenDigitDrawsOfSize(std::size_t bytes)
     return DrawReplyOfSize(bytes, [](int i) { return DigitDrawItemText(i, "Tc7Of10_Tc", 7); });
 }
 
-// The peak memory of fetching the largest reply of draws the client accepts (1 MiB, some 6,000
+// The peak memory of fetching the largest reply of draws the client accepts (1 MiB, some 7,000
 // draws) and showing a table of them: the cache keeps the newest 1,000, the table shows those, and
 // the peak is a few times the reply's text while it is parsed and the table of the kept draws.
 // A larger reply is refused as it arrives (bench/bench_service_reply.cpp measures both).
