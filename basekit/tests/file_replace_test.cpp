@@ -1,6 +1,5 @@
 #include "basekit/file_replace.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,8 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include "support/file_facts.h"
 
 namespace basekit {
 namespace {
@@ -47,22 +48,7 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    static mode_t ModeOf(const std::string &path)
-    {
-        struct stat info {};
-        EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-        return info.st_mode & 07777;
-    }
-    // Every entry below the scratch folder, so that a temporary file left anywhere shows.
-    std::vector<std::string> Entries() const
-    {
-        std::vector<std::string> names;
-        for (const auto &entry : fs::recursive_directory_iterator(dir_)) {
-            names.push_back(entry.path().lexically_relative(dir_).string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Entries() const { return test_support::FolderEntries(dir_); }
 
     fs::path dir_;
 };
@@ -79,7 +65,7 @@ TEST_F(FileReplaceTest, AChainOfLinksIsWrittenThroughToTheFileAtItsEnd)
     ASSERT_EQ(ReplaceFileContent(Path("top"), "new", FileModeRule::KeepOrUmask), std::error_code());
 
     EXPECT_EQ(Read(Path("data/plan.txt")), "new");
-    EXPECT_EQ(ModeOf(Path("data/plan.txt")), 0640u);
+    EXPECT_EQ(test_support::PermissionBits(Path("data/plan.txt")), 0640u);
     EXPECT_EQ(fs::read_symlink(Path("top")), Path("docs/latest"));
     EXPECT_EQ(fs::read_symlink(Path("docs/latest")), "../data/plan.txt");
     EXPECT_EQ(Entries(), (std::vector<std::string>{"data", "data/plan.txt", "docs", "docs/latest", "top"}))
@@ -96,7 +82,7 @@ TEST_F(FileReplaceTest, ADanglingLinkMakesTheFileItNames)
     ASSERT_EQ(written, std::error_code());
     EXPECT_TRUE(fs::is_symlink(Path("link.txt")));
     EXPECT_EQ(Read(Path("made.txt")), "1");
-    EXPECT_EQ(ModeOf(Path("made.txt")), 0640u) << "a new file gets the umask's mode";
+    EXPECT_EQ(test_support::PermissionBits(Path("made.txt")), 0640u) << "a new file gets the umask's mode";
 }
 
 TEST_F(FileReplaceTest, ALinkLoopIsRefusedAndNothingIsWritten)
@@ -117,8 +103,8 @@ TEST_F(FileReplaceTest, TheProgramsOwnStoreIsAlwaysTheUsersAlone)
               std::error_code());
     ASSERT_EQ(ReplaceFileContent(Path("new.json"), "{}", FileModeRule::OwnerOnly), std::error_code());
 
-    EXPECT_EQ(ModeOf(Path("store.json")), 0600u);
-    EXPECT_EQ(ModeOf(Path("new.json")), 0600u);
+    EXPECT_EQ(test_support::PermissionBits(Path("store.json")), 0600u);
+    EXPECT_EQ(test_support::PermissionBits(Path("new.json")), 0600u);
 }
 
 TEST_F(FileReplaceTest, AFailedReplaceLeavesTheOldFileAndNoTemporaryFile)

@@ -3,7 +3,6 @@
 // files at all, and saves beside files and links that are not the program's.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "basekit/text_convert.h"
 #include "files/user_files.h"
+#include "support/file_facts.h"
 #include "test_app.h"
 
 namespace qel::testing {
@@ -46,27 +46,12 @@ protected:
         fs::create_directories(fs::path(path).parent_path());
         std::ofstream(path, std::ios::binary) << bytes;
     }
-    static mode_t Mode(const std::string &path)
-    {
-        struct stat info {};
-        EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-        return info.st_mode & 07777;
-    }
-    // Every entry below the test's folder, links not followed, so a file left anywhere shows.
-    std::vector<std::string> Entries() const
-    {
-        std::vector<std::string> names;
-        for (const auto &entry : fs::recursive_directory_iterator(dir)) {
-            names.push_back(entry.path().lexically_relative(dir).string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     static std::string Read(const std::string &path)
     {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    std::vector<std::string> Entries() const { return basekit::test_support::FolderEntries(dir); }
     // Magic3 with the four group-of-six rows 048, 049, 089 and 489.
     void BindMagic3()
     {
@@ -254,7 +239,8 @@ TEST_F(HostileInputTest, ASaveNeverTouchesAFileOrLinkBesideTheTarget)
 
     EXPECT_EQ(Read(Path("result.txt")), "048\r\n049");
     EXPECT_EQ(Read(Path("private.txt")), "123");
-    EXPECT_EQ(Mode(Path("private.txt")), 0600u) << "a private file stays private";
+    EXPECT_EQ(basekit::test_support::PermissionBits(Path("private.txt")), 0600u)
+        << "a private file stays private";
     EXPECT_TRUE(fs::is_symlink(Path("linked.txt"))) << "the link stays a link";
     EXPECT_EQ(fs::read_symlink(Path("linked.txt")), "elsewhere/chosen.txt");
     EXPECT_EQ(Read(Path("elsewhere/chosen.txt")), "089") << "the file the link names is written";
@@ -276,7 +262,7 @@ TEST_F(HostileInputTest, ANewFileGetsTheUmasksMode)
     const std::error_code written = WriteUserFile(Path("new.txt"), L"1");
     ::umask(mask);
     ASSERT_EQ(written, std::error_code());
-    EXPECT_EQ(Mode(Path("new.txt")), 0640u);
+    EXPECT_EQ(basekit::test_support::PermissionBits(Path("new.txt")), 0640u);
 }
 
 } // namespace
