@@ -56,6 +56,8 @@ extern "C" __attribute__((visibility("default"))) int fsync(int fd)
     return next(fd);
 }
 
+// The C library's declaration names its parameters with reserved names.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" __attribute__((visibility("default"))) int rename(const char *from, const char *to)
 {
     if (Watching()) {

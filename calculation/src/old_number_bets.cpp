@@ -74,7 +74,8 @@ std::vector<std::wstring> OldNumberBets(const std::wstring &entry, bool commaSep
 std::size_t CountOldNumberBets(const RunRequest &run, const GameInfo &game)
 {
     const bool commaSeparatesBets = game.kind == GameKind::Digit && game.backCount == 0;
-    const auto betLength = static_cast<std::size_t>(game.frontCount + game.backCount);
+    const std::size_t betLength =
+        static_cast<std::size_t>(game.frontCount) + static_cast<std::size_t>(game.backCount);
     std::size_t bets = 0;
     for (const std::wstring &entry : LookupCondition(run.conditions, L"oldNum").strs) {
         bets += CountBets(entry, commaSeparatesBets, betLength);
