@@ -6,6 +6,7 @@
 
 #include "basekit/json_util.h"
 #include "basekit/text_convert.h"
+#include "dataservice/service_address_setting.h"
 
 namespace qel {
 namespace {
@@ -32,23 +33,6 @@ std::optional<std::wstring> IntegerForm(const std::wstring &text)
     const std::size_t firstDigit = std::min(text.find_first_not_of(L'0', start), text.size() - 1);
     const std::wstring digits = text.substr(firstDigit);
     return negative && digits != L"0" ? L"-" + digits : digits;
-}
-
-// The port as the runtime configuration holds it: its leading digits, 0 without any. A value
-// too long for a port stays out of range, so the call fails instead of wrapping around.
-int PortOf(const std::wstring &text)
-{
-    long port = 0;
-    for (wchar_t c : text) {
-        if (c < L'0' || c > L'9') {
-            break;
-        }
-        port = port * 10 + (c - L'0');
-        if (port > 65535) {
-            return -1;
-        }
-    }
-    return static_cast<int>(port);
 }
 
 // A quoted JSON string: the same escapes the reply texts use are valid JSON escapes.
@@ -152,7 +136,7 @@ Preparation DataServiceClient::Prepare(std::string_view method, const Json::Valu
     if (!param.text) {
         return {std::nullopt, param.error};
     }
-    return {PreparedRequest{row->verb, ConfigValue("host"), PortOf(ConfigValue("port")),
+    return {PreparedRequest{row->verb, ConfigValue("host"), ServicePort(ConfigValue("port")),
                             basekit::CStrA2CStrW(row->path), std::move(*param.text), timeouts_},
             {}};
 }

@@ -1,5 +1,7 @@
 #include "dataservice/service_address_setting.h"
 
+#include <algorithm>
+
 #include "basekit/http_client.h"
 
 namespace qel {
@@ -9,20 +11,27 @@ namespace {
 // nothing after the number.
 bool IsPortText(const std::wstring &value)
 {
-    long port = 0;
-    for (const wchar_t c : value) {
-        if (c < L'0' || c > L'9') {
-            return false;
-        }
-        port = port * 10 + (c - L'0');
-        if (port > 65535) {
-            return false;
-        }
-    }
-    return port >= 1;
+    const bool digitsOnly = !value.empty() && std::all_of(value.begin(), value.end(),
+                                                          [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+    return digitsOnly && ServicePort(value) >= 1;
 }
 
 } // namespace
+
+int ServicePort(const std::wstring &text)
+{
+    long port = 0;
+    for (wchar_t c : text) {
+        if (c < L'0' || c > L'9') {
+            break;
+        }
+        port = port * 10 + (c - L'0');
+        if (port > 65535) {
+            return -1;
+        }
+    }
+    return static_cast<int>(port);
+}
 
 std::wstring ServiceAddressSettingProblem(const std::wstring &name, const std::wstring &value)
 {
