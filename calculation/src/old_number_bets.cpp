@@ -1,8 +1,5 @@
 #include "calculation/old_number_bets.h"
 
-#include <algorithm>
-
-#include "basekit/string_split.h"
 #include "calculation/condition.h"
 
 namespace calculation {
@@ -42,17 +39,23 @@ bool IsSingleBet(const std::wstring &entry, bool commaSeparatesBets, std::size_t
            IsOneBetWithCommas(entry, betLength);
 }
 
-std::size_t CountBets(const std::wstring &entry, bool commaSeparatesBets, std::size_t betLength)
+// Calls bet(begin, end) for every bet of the entry, as the range of its characters: the one
+// reading that both the chain's bets and their count follow.
+template <typename BetFunction>
+void ForEachBet(const std::wstring &entry, bool commaSeparatesBets, std::size_t betLength, BetFunction bet)
 {
     if (entry.empty()) {
-        return 0;
+        return;
     }
     if (IsSingleBet(entry, commaSeparatesBets, betLength)) {
-        return 1;
+        bet(std::size_t{0}, entry.size());
+        return;
     }
-    std::size_t bets = 0;
-    ForEachPiece(entry, [&](std::size_t begin, std::size_t end) { bets += end > begin ? 1 : 0; });
-    return bets;
+    ForEachPiece(entry, [&](std::size_t begin, std::size_t end) {
+        if (end > begin) {
+            bet(begin, end);
+        }
+    });
 }
 
 } // namespace
@@ -60,14 +63,9 @@ std::size_t CountBets(const std::wstring &entry, bool commaSeparatesBets, std::s
 std::vector<std::wstring> OldNumberBets(const std::wstring &entry, bool commaSeparatesBets,
                                         std::size_t betLength)
 {
-    if (entry.empty()) {
-        return {};
-    }
-    if (IsSingleBet(entry, commaSeparatesBets, betLength)) {
-        return {entry};
-    }
-    std::vector<std::wstring> bets = basekit::StrSplit(entry, L",");
-    std::erase_if(bets, [](const std::wstring &bet) { return bet.empty(); });
+    std::vector<std::wstring> bets;
+    ForEachBet(entry, commaSeparatesBets, betLength,
+               [&](std::size_t begin, std::size_t end) { bets.push_back(entry.substr(begin, end - begin)); });
     return bets;
 }
 
@@ -78,7 +76,7 @@ std::size_t CountOldNumberBets(const RunRequest &run, const GameInfo &game)
         static_cast<std::size_t>(game.frontCount) + static_cast<std::size_t>(game.backCount);
     std::size_t bets = 0;
     for (const std::wstring &entry : LookupCondition(run.conditions, L"oldNum").strs) {
-        bets += CountBets(entry, commaSeparatesBets, betLength);
+        ForEachBet(entry, commaSeparatesBets, betLength, [&](std::size_t, std::size_t) { ++bets; });
     }
     return bets;
 }
