@@ -8,7 +8,6 @@
 #include "basekit/file_replace.h"
 
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +16,8 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -74,16 +75,14 @@ namespace fs = std::filesystem;
 
 TEST(FileFlushOrderTest, TheContentIsFlushedBeforeTheRenameAndTheFolderAfterIt)
 {
-    std::string pattern = (fs::temp_directory_path() / "file-flush-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = fs::canonical(pattern);
-    const std::string file = (dir / "ssq.txt").string();
+    const test_support::ScratchFolder scratch("file-flush-test");
+    const fs::path &dir = scratch.path();
+    const std::string file = scratch.Path("ssq.txt");
 
     Calls().clear();
     Watching() = true;
     const std::error_code written = ReplaceFileContent(file, "01 02 03", FileModeRule::KeepOrUmask);
     Watching() = false;
-    fs::remove_all(dir);
 
     ASSERT_EQ(written, std::error_code());
     ASSERT_EQ(Calls().size(), 3u) << testing::PrintToString(Calls());

@@ -1,9 +1,6 @@
 #include "basekit/file_replace.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/file_facts.h"
+#include "support/scratch_folder.h"
 
 namespace basekit {
 namespace {
@@ -21,36 +19,12 @@ namespace fs = std::filesystem;
 
 class FileReplaceTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "file-replace-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(dir_, ignored);
-    }
+    std::string Path(const std::string &name) const { return scratch_.Path(name); }
+    static void Put(const std::string &path, const std::string &bytes) { test_support::PutFile(path, bytes); }
+    static std::string Read(const std::string &path) { return test_support::FileBytes(path); }
+    std::vector<std::string> Entries() const { return test_support::FolderEntries(scratch_.path()); }
 
-    std::string Path(const std::string &name) const { return (dir_ / name).string(); }
-
-    static void Put(const std::string &path, const std::string &bytes)
-    {
-        fs::create_directories(fs::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    static std::string Read(const std::string &path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    std::vector<std::string> Entries() const { return test_support::FolderEntries(dir_); }
-
-    fs::path dir_;
+    test_support::ScratchFolder scratch_{"file-replace-test"};
 };
 
 TEST_F(FileReplaceTest, AChainOfLinksIsWrittenThroughToTheFileAtItsEnd)

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +12,7 @@
 #include "basekit/text_convert.h"
 #include "files/user_files.h"
 #include "support/file_facts.h"
+#include "support/scratch_folder.h"
 #include "test_app.h"
 
 namespace qel::testing {
@@ -32,26 +32,13 @@ std::wstring Wide(const std::string &text)
 
 class HostileInputTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("qel-hostile-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    std::string Path(const std::string &name) const { return (dir / name).string(); }
+    std::string Path(const std::string &name) const { return scratch.Path(name); }
     static void Write(const std::string &path, const std::string &bytes)
     {
-        fs::create_directories(fs::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
+        basekit::test_support::PutFile(path, bytes);
     }
-    static std::string Read(const std::string &path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    std::vector<std::string> Entries() const { return basekit::test_support::FolderEntries(dir); }
+    static std::string Read(const std::string &path) { return basekit::test_support::FileBytes(path); }
+    std::vector<std::string> Entries() const { return basekit::test_support::FolderEntries(scratch.path()); }
     // Magic3 with the four group-of-six rows 048, 049, 089 and 489.
     void BindMagic3()
     {
@@ -77,7 +64,7 @@ protected:
     }
 
     TestApp t;
-    fs::path dir;
+    basekit::test_support::ScratchFolder scratch{"qel-hostile"};
 };
 
 TEST_F(HostileInputTest, TypedRowsHoldOnlyNumbersOfTheGame)

@@ -4,58 +4,45 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "bridge/page_window.h"
 #include "fake_window_system.h"
+#include "support/file_facts.h"
+#include "support/scratch_folder.h"
 
 namespace qel::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using basekit::test_support::FileBytes;
 
 class SaveTextTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() / ("qel-save-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // The player's folder before each save: files with and without the extensions, a folder
     // named like a text file and a link to a text file.
     void FillFolder()
     {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "dir.txt");
+        fs::remove_all(scratch_.path());
+        fs::create_directories(scratch_.path() / "dir.txt");
         for (const auto &[name, bytes] : kBefore) {
-            std::ofstream(dir_ / name, std::ios::binary) << bytes;
+            basekit::test_support::PutFile(scratch_.path() / name, bytes);
         }
-        fs::create_symlink("ssq.txt", dir_ / "link.txt");
+        fs::create_symlink("ssq.txt", scratch_.path() / "link.txt");
     }
-    std::string Path(const std::string &name) const { return (dir_ / name).string(); }
+    std::string Path(const std::string &name) const { return scratch_.Path(name); }
 
     const std::map<std::string, std::string> kBefore = {{"ssq.txt", "old ssq"},
                                                         {"mine.sc", "old scenario"},
                                                         {"ssq", "old bare ssq"},
                                                         {"追号计划2024.txt", "old plan"}};
-    fs::path dir_;
+    basekit::test_support::ScratchFolder scratch_{"qel-save"};
 };
 
 TEST_F(SaveTextTest, TheQuestionConcernsTheFileWrittenAndNoWritesNothing)
@@ -188,15 +175,15 @@ TEST_F(SaveTextTest, TheQuestionConcernsTheFileWrittenAndNoWritesNothing)
         EXPECT_EQ(result.outcome, c.outcome);
         if (!c.written.empty()) {
             EXPECT_EQ(result.path, Path(c.written));
-            EXPECT_EQ(Read(dir_ / c.written), "新的");
+            EXPECT_EQ(FileBytes(scratch_.path() / c.written), "新的");
         }
         for (const auto &[name, bytes] : kBefore) {
             if (name != c.written) {
-                EXPECT_EQ(Read(dir_ / name), bytes) << name << " changed";
+                EXPECT_EQ(FileBytes(scratch_.path() / name), bytes) << name << " changed";
             }
         }
-        EXPECT_TRUE(fs::is_symlink(dir_ / "link.txt"));
-        EXPECT_TRUE(fs::is_directory(dir_ / "dir.txt"));
+        EXPECT_TRUE(fs::is_symlink(scratch_.path() / "link.txt"));
+        EXPECT_TRUE(fs::is_directory(scratch_.path() / "dir.txt"));
     }
 }
 
