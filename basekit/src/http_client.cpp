@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 
 #include "basekit/text_convert.h"
@@ -144,24 +145,61 @@ HttpResult Exchange(const std::wstring &host, int port, const std::string &targe
     return Perform(curl.get(), sink, errorBuffer);
 }
 
+// One label of a host name: 1 to 63 letters, digits and hyphens, neither first nor last a hyphen.
+bool IsHostLabel(std::string_view label)
+{
+    auto alphanumeric = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    };
+    return !label.empty() && label.size() <= 63 && alphanumeric(label.front()) &&
+           alphanumeric(label.back()) &&
+           std::ranges::all_of(label, [&](char c) { return alphanumeric(c) || c == '-'; });
+}
+
+// A host name as the resolver looks it up: labels separated by single dots, at most 253
+// characters. A name of digits only ("1.2.3", "999.999.999.999") is taken for an address by
+// the resolver, so it is a host name only when some label is not all digits.
+bool IsHostName(std::string_view name)
+{
+    if (name.empty() || name.size() > 253) {
+        return false;
+    }
+    bool allDigits = true;
+    for (std::size_t start = 0;;) {
+        const std::size_t dot = std::min(name.find('.', start), name.size());
+        const std::string_view label = name.substr(start, dot - start);
+        if (!IsHostLabel(label)) {
+            return false;
+        }
+        allDigits = allDigits && std::ranges::all_of(label, [](char c) { return c >= '0' && c <= '9'; });
+        if (dot == name.size()) {
+            return !allDigits;
+        }
+        start = dot + 1;
+    }
+}
+
+// Whether text is an address of the family as the system writes one: IPv4 as four decimal parts
+// of 0 to 255 without leading zeros, IPv6 as its colon groups (no zone).
+bool IsIpAddress(int family, const std::string &text)
+{
+    unsigned char address[sizeof(in6_addr)];
+    return inet_pton(family, text.c_str(), address) == 1;
+}
+
 } // namespace
 
 bool HttpClient::IsPlainHost(std::wstring_view host)
 {
-    auto digit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
-    auto letter = [](wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); };
-    if (host.empty()) {
+    // Anything beyond ASCII is no name or address a request could be sent to.
+    if (!std::ranges::all_of(host, [](wchar_t c) { return c > L' ' && c < 0x7F; })) {
         return false;
     }
-    if (host.front() == L'[') {
-        auto hexOrSeparator = [&](wchar_t c) {
-            return digit(c) || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F') || c == L':' || c == L'.';
-        };
-        return host.size() >= 3 && host.back() == L']' &&
-               std::ranges::all_of(host.substr(1, host.size() - 2), hexOrSeparator);
+    const std::string ascii(host.begin(), host.end());
+    if (ascii.size() >= 2 && ascii.front() == '[' && ascii.back() == ']') {
+        return IsIpAddress(AF_INET6, ascii.substr(1, ascii.size() - 2));
     }
-    return std::ranges::all_of(host,
-                               [&](wchar_t c) { return digit(c) || letter(c) || c == L'.' || c == L'-'; });
+    return IsIpAddress(AF_INET, ascii) || IsHostName(ascii);
 }
 
 std::string HttpClient::PercentEncode(std::string_view bytes)

@@ -75,8 +75,10 @@ public:
     /// Every byte of the text except the unreserved ones (letters, digits, "-", ".", "_", "~")
     /// written as "%XX".
     static std::string PercentEncode(std::string_view bytes);
-    /// Whether the text may stand as the host of an address: letters, digits, ".", "-", or an
-    /// IPv6 address in brackets; nothing that could start a path, a user name or a port.
+    /// Whether the text names a server a request can be sent to: a host name (labels of 1 to 63
+    /// letters, digits and hyphens, no hyphen first or last, separated by single dots, at most 253
+    /// characters, not all labels digits), an IPv4 address (four parts of 0 to 255) or an IPv6
+    /// address in brackets; nothing that could start a path, a user name or a port.
     static bool IsPlainHost(std::wstring_view host);
 };
 

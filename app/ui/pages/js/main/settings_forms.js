@@ -44,12 +44,56 @@ var settingsForms = (function () {
         return /^\d+$/.test(p) && n >= 1 && n <= 65535 ? null : "端口须为1～65535的整数！";
     }
 
-    // A server as the program's HTTP client takes a host (basekit::HttpClient::IsPlainHost,
-    // basekit/src/http_client.cpp): letters, digits, "." and "-", or an IPv6 address in brackets
-    // (hexadecimal digits, ":" and "."). Anything else ("a b", "http://x", "x/path", "x:80") would
-    // be stored, and every later request would fail before it is sent. The two rules must agree.
-    var PLAIN_NAME = /^[0-9A-Za-z.-]+$/;
-    var BRACKETED_IPV6 = /^\[[0-9A-Fa-f:.]+\]$/;
+    // A server as the program's HTTP client takes it (basekit::HttpClient::IsPlainHost,
+    // basekit/src/http_client.cpp): a host name, an IPv4 address, or an IPv6 address in brackets.
+    // Anything else ("a b", "http://x", "x/path", "x:80", "a..b", "1.2.3") would be stored, and
+    // every later request would fail. The two rules must agree (tests/fixtures/server_names.json).
+    var HOST_LABEL = /^[0-9A-Za-z]([0-9A-Za-z-]{0,61}[0-9A-Za-z])?$/;
+    var IPV4_PART = "(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])";
+    var IPV4 = new RegExp("^" + IPV4_PART + "(\\." + IPV4_PART + "){3}$");
+    var IPV6_GROUP = /^[0-9A-Fa-f]{1,4}$/;
+
+    // Labels separated by single dots, at most 253 characters, not all labels digits (the
+    // resolver would take "1.2.3" for an address).
+    function isHostName(text) {
+        var labels = text.split(".");
+        return text.length <= 253 && labels.every(function (label) { return HOST_LABEL.test(label); }) &&
+            !labels.every(function (label) { return /^[0-9]+$/.test(label); });
+    }
+
+    // An IPv6 address as the system reads one: groups of 1 to 4 hexadecimal digits, eight of them
+    // or fewer around one "::" that stands for at least one, the last two may be an IPv4 address.
+    function isIpv6(text) {
+        var halves = text.split("::");
+        if (halves.length > 2) {
+            return false;
+        }
+        var groups = [];
+        halves.forEach(function (half) {
+            groups.push(half === "" ? [] : half.split(":"));
+        });
+        var all = groups[0].concat(groups[1] || []);
+        // The IPv4 form ends the text: never before "::".
+        var lastEndsText = groups[groups.length - 1].length > 0;
+        var count = 0;
+        for (var i = 0; i < all.length; i++) {
+            if (i === all.length - 1 && lastEndsText && IPV4.test(all[i])) {
+                count += 2;
+            } else if (IPV6_GROUP.test(all[i])) {
+                count += 1;
+            } else {
+                return false;
+            }
+        }
+        return halves.length === 2 ? count <= 7 : count === 8;
+    }
+
+    function isServer(text) {
+        if (/^\[.*\]$/.test(text)) {
+            return isIpv6(text.slice(1, -1));
+        }
+        return IPV4.test(text) || isHostName(text);
+    }
 
     // A server must be a host name or an address (or "默认").
     function checkHost(host) {
@@ -57,8 +101,7 @@ var settingsForms = (function () {
         if (h === DEFAULT_TEXT || h === "") {
             return null;
         }
-        return PLAIN_NAME.test(h) || BRACKETED_IPV6.test(h) ? null
-            : "服务器须为主机名或IP地址（IPv6地址加方括号）！";
+        return isServer(h) ? null : "服务器须为主机名或IP地址（IPv6地址加方括号）！";
     }
 
     var MESSAGE_SETTINGS = [
