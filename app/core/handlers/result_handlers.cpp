@@ -238,6 +238,11 @@ std::wstring OnOpenScenario(WindowSystem &windows, const Json::Value & /*request
 std::wstring OnSaveLuckyNum(WindowSystem &windows, const Json::Value &request)
 {
     std::wstring luckyNumbers = JsonUtil::GetString(request, "luckyNum");
+    // Refused before the dialog, as the result list and the plan refuse an empty save: no caller
+    // gets an empty file (nor one of blank lines) called a success.
+    if (luckyNumbers.find_first_not_of(L" \t\r\n") == std::wstring::npos) {
+        return JsonUtil::Msg(L"no_data", L"没有号码可保存！");
+    }
     if (basekit::CStrW2CStrA(luckyNumbers).size() > kMaxLuckyNumberBytes) {
         return JsonUtil::Msg(L"error", L"号码太多，无法保存！");
     }

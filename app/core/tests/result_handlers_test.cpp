@@ -221,5 +221,25 @@ TEST_F(ResultHandlersTest, LuckyNumbersFromAPopup)
     EXPECT_EQ(t.windows.popupReplies[2], L"{flag:\"error\",msg:\"号码太多，无法保存！\"}");
 }
 
+// A save of no numbers (none at all, or only blanks and line ends) is refused before the dialog,
+// as the result list and the plan refuse theirs: nothing is asked, nothing written.
+TEST_F(ResultHandlersTest, NoLuckyNumbersAreRefusedBeforeTheDialog)
+{
+    const std::wstring nothing[] = {L"{\"method\":\"SaveLuckyNum\",\"productName\":\"Magic3\"}",
+                                    L"{\"method\":\"SaveLuckyNum\",\"luckyNum\":\"\"}",
+                                    L"{\"method\":\"SaveLuckyNum\",\"luckyNum\":\"\\r\\n \\r\\n\"}",
+                                    L"{\"method\":\"SaveLuckyNum\",\"luckyNum\":null}"};
+    t.windows.saveAnswers = {Path("lucky")};
+    t.windows.popupRequests.assign(std::begin(nothing), std::end(nothing));
+    t.Main(L"{\"method\":\"showLuckyWin\"}");
+    ASSERT_EQ(t.windows.popupReplies.size(), std::size(nothing));
+    for (std::size_t i = 0; i < std::size(nothing); ++i) {
+        EXPECT_EQ(t.windows.popupReplies[i], L"{flag:\"no_data\",msg:\"没有号码可保存！\"}")
+            << basekit::CStrW2CStrA(nothing[i]);
+    }
+    EXPECT_TRUE(t.windows.dialogKinds.empty());
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
 } // namespace
 } // namespace qel::testing

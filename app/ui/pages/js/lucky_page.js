@@ -48,8 +48,15 @@
         });
     }
 
+    // The answer of the last save, in red. It speaks of the bets shown when it came, so new bets
+    // take it away.
+    function showSaveMessage(text) {
+        document.getElementById("saveMessage").textContent = text;
+    }
+
     function draw(count, betDelay, ballDelay) {
         clearTimers();
+        showSaveMessage("");
         document.getElementById("bets").textContent = "";
         for (var i = 0; i < count; i += 1) {
             var bet = luckyNumbers.drawBet(game);
@@ -68,11 +75,15 @@
     document.getElementById("luckyFive").onclick = function () {
         draw(5, 200, 50);
     };
+    // Nothing generated yet: refused here, as the program refuses it, without asking for a file.
     document.getElementById("save").onclick = function () {
+        if (!generated.length) {
+            showSaveMessage("没有号码可保存！");
+            return;
+        }
         var reply = callCpp({ method: "SaveLuckyNum", productName: game,
                               luckyNum: luckyNumbers.saveText(game, generated) });
-        var message = document.getElementById("saveMessage");
-        message.textContent = reply && typeof reply.msg === "string" ? reply.msg : "";
+        showSaveMessage(reply && typeof reply.msg === "string" ? reply.msg : "");
     };
     document.getElementById("close").onclick = function () {
         callCpp({ method: "exit" });

@@ -1,6 +1,7 @@
 // The lucky-number page in headless Chromium: its buttons below the window's title strip, bets
 // of the right form for a digit game and a lotto game, shown as balls, and saved as one line per
-// bet.
+// bet. A save before any bet is refused without a request (no file, no dialog), and a save's
+// word goes when new bets appear, since it does not speak of them.
 //   node lucky_page.e2e.js --host <qel-page-host> --stage <stage dir> --artifacts <dir>
 "use strict";
 
@@ -44,6 +45,12 @@ runSession("lucky page e2e", 75000, async ({ host, page, calls, screenshot }) =>
         };
     });
     check(layout.buttonsBelow && layout.closeBox, "the buttons or the close box are not where the window takes them", layout);
+    await page.click("#save");
+    check((await page.textContent("#saveMessage")) === "没有号码可保存！", "a save of no bets was not refused",
+        await page.textContent("#saveMessage"));
+    check(!(await calls()).some((c) => JSON.parse(c.request).method === "SaveLuckyNum"),
+        "a save of no bets reached the program");
+    await screenshot("lucky-page-empty-save.png");
     await page.click("#luckyOne");
     const first = await betsOf(page, 1);
     await page.click("#luckyOne");
@@ -56,6 +63,11 @@ runSession("lucky page e2e", 75000, async ({ host, page, calls, screenshot }) =>
     check(save.productName === "Magic3", "the save names another game", save);
     check(save.luckyNum === `${first[0].red.join("")}\r\n${second[0].red.join("")}\r\n`,
         "the Magic3 save is not one line per bet", save);
+    check((await page.textContent("#saveMessage")) === "保存成功！", "the reply's message is not shown");
+    await page.click("#luckyFive");
+    await page.waitForFunction(() => document.querySelectorAll(".lucky-bet").length > 0);
+    check((await page.textContent("#saveMessage")) === "", "the word of the last save stands beside new bets",
+        await page.textContent("#saveMessage"));
 
     // A lotto game: five fronts from 01 to 35 and two backs from 01 to 12, each area distinct and sorted.
     await page.goto(`${host.address}/res/lucky.html?game=Tc5Of35`, { waitUntil: "load" });
