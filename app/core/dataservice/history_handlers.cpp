@@ -6,6 +6,7 @@
 
 #include "basekit/json_util.h"
 #include "calculation/history/history_draw.h"
+#include "filter/rule_out_draws.h"
 
 namespace qel {
 namespace {
@@ -124,14 +125,16 @@ std::wstring OnGetDataAnalysis(DataServiceClient &service, CFilterContext &filte
 std::wstring OnInstallOldDataForRuleOut(DataServiceClient &service, CFilterContext &filter,
                                         const Json::Value &request)
 {
-    return WithDraws(service, filter, "InstallOldDataForRuleOut", request,
-                     [](calculation::AbstractFilterChain &chain, const basekit::TextMapList &draws) {
-                         chain.SetOldDataForRuleOut(
-                             RuleOutRows(draws, chain.rowLength(), [&chain](const std::vector<int> &numbers) {
-                                 return chain.IsDrawOfGame(numbers);
-                             }));
-                         return JsonUtil::Msg(L"ok", L"数据加载成功！");
-                     });
+    return WithDraws(
+        service, filter, "InstallOldDataForRuleOut", request,
+        [&filter, &request](calculation::AbstractFilterChain &chain, const basekit::TextMapList &draws) {
+            filter.InstallRuleOut(RuleOutRows(draws, chain.rowLength(),
+                                              [&chain](const std::vector<int> &numbers) {
+                                                  return chain.IsDrawOfGame(numbers);
+                                              }),
+                                  RuleOutDrawsOfLoad(request));
+            return JsonUtil::Msg(L"ok", L"数据加载成功！");
+        });
 }
 
 std::wstring OnGetDanMa(DataServiceClient &service, CFilterContext &filter, const Json::Value &request)

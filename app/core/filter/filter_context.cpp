@@ -4,6 +4,7 @@
 #include "calculation/game_table.h"
 #include "calculation/old_number_bets.h"
 #include "filter/filter_criteria.h"
+#include "filter/rule_out_draws.h"
 
 namespace qel {
 
@@ -23,6 +24,7 @@ void CFilterContext::Release()
     library_.Close();
     game_ = nullptr;
     firstRun_ = true;
+    ruleOutDraws_.reset();
 }
 
 void CFilterContext::SwitchPlugin(const std::wstring &gameKey)
@@ -53,9 +55,12 @@ std::wstring CFilterContext::OnFilter(const Json::Value &request)
     if (!chain_) {
         return basekit::JsonUtil::Msg(L"error", L"请先选择彩种！");
     }
+    const Json::Value items = basekit::JsonUtil::GetArray(request, "items");
+    if (std::optional<std::wstring> refusal = RuleOutCountRefusal(items, ruleOutDraws_)) {
+        return basekit::JsonUtil::Msg(L"error", *refusal);
+    }
     // The request is read here, once; the chain takes it as it is.
-    calculation::RunRequest run =
-        BuildRunRequest(basekit::JsonUtil::JsonArrayToList(basekit::JsonUtil::GetArray(request, "items")));
+    calculation::RunRequest run = BuildRunRequest(basekit::JsonUtil::JsonArrayToList(items));
     // Checked before anything is run, and before the current run is set aside. The limit is on
     // bets: in a digit game one row may hold many, separated by commas.
     if (calculation::CountOldNumberBets(run, *game_) > kMaxOldNumberRows) {
@@ -72,6 +77,12 @@ std::wstring CFilterContext::OnFilter(const Json::Value &request)
     }
     firstRun_ = false;
     return chain_->GetDataByPage(L"0", 100, 1, 1);
+}
+
+void CFilterContext::InstallRuleOut(const std::vector<std::vector<int>> &rows, std::optional<int> drawCount)
+{
+    chain_->SetOldDataForRuleOut(rows);
+    ruleOutDraws_ = drawCount;
 }
 
 } // namespace qel

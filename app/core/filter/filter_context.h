@@ -2,7 +2,9 @@
 /// \brief A window's plug-in host: the game bound to it, its chain, and the clean-up worker.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <json/value.h>
 
@@ -30,9 +32,15 @@ public:
     void Release();
 
     /// The "Filter" command: builds the conditions from the request's "items", runs the chain and
-    /// answers its first result page. An old-number list of more bets than the limit is refused
-    /// before anything runs, and the current run stays.
+    /// answers its first result page. An old-number list of more bets than the limit, and a
+    /// rule-out that names another count of draws than the one loaded, are refused before
+    /// anything runs, and the current run stays.
     std::wstring OnFilter(const Json::Value &request);
+
+    /// Hands the bound chain the rule-out rows of a load of the newest drawCount draws and keeps
+    /// that count (nullopt: the load named none that could be read) for the check of the next runs.
+    /// Needs a chain.
+    void InstallRuleOut(const std::vector<std::vector<int>> &rows, std::optional<int> drawCount);
 
     /// The bound chain, or null. Paging, searching and writing the current run may overlap the
     /// clean-up worker; use PrepareToReplaceRun() before anything that replaces or releases a run.
@@ -50,6 +58,7 @@ private:
     std::wstring baseUrl_;
     const calculation::GameInfo *game_ = nullptr; ///< the bound game's row of the game table
     bool firstRun_ = true;
+    std::optional<int> ruleOutDraws_; ///< the count of the rule-out rows the chain holds, if loaded
     calculation::CCalculationUtil calc_;
     // Declared in this order so that destruction joins the worker, then gives the chain back,
     // then unloads the library.

@@ -382,9 +382,11 @@ std::vector<std::string> NewestDraws(const std::string &game, std::size_t count)
 }
 
 // A run of new numbers over every number of the game, with or without an untolerated rule-out
-// of the rows that share hits numbers with a past draw.
+// of the rows that share hits numbers with a past draw; ruleOutMembers are further members of the
+// rule-out item (each after a comma).
 Json::Value WholeSpaceRun(const std::wstring &game, const std::wstring &castType,
-                          const std::wstring &baseNums, const std::wstring &hits)
+                          const std::wstring &baseNums, const std::wstring &hits,
+                          const std::wstring &ruleOutMembers = L"")
 {
     std::wstring text = L"{\"method\":\"Filter\",\"productName\":\"" + game +
                         L"\",\"items\":["
@@ -396,7 +398,8 @@ Json::Value WholeSpaceRun(const std::wstring &game, const std::wstring &castType
             L"{\"name\":\"baseNums\",\"chosenItem\":\"" +
             baseNums + L"\"}";
     if (!hits.empty()) {
-        text += L",{\"name\":\"ruleOutOldData\",\"chosenItem\":\"" + hits + L"\",\"canBeWrong\":\"false\"}";
+        text += L",{\"name\":\"ruleOutOldData\",\"chosenItem\":\"" + hits + L"\",\"canBeWrong\":\"false\"" +
+                ruleOutMembers + L"}";
     }
     return Request(text + L"]}");
 }
@@ -435,6 +438,60 @@ TEST_F(DataServiceTest, RuleOutFromTheServiceChangesTheNextMagic3Run)
                   client_, filter, Request(LR"({"type":"byQiShu","rowNumber":0,"productName":"Magic3_Fc"})")),
               L"{flag:\"ok\",msg:\"数据加载成功！\"}");
     EXPECT_EQ(filter.chain()->GetLastFilter()->ruleOutCount(), 0);
+}
+
+// A run whose rule-out names its count of draws (the page names the count in its field) goes ahead
+// only with the count that was loaded: a refused run leaves the current one as it was. A rule-out
+// that names no count, or that is disabled, is not checked.
+TEST_F(DataServiceTest, ARunRulesOutOnlyTheCountOfDrawsThatWasLoaded)
+{
+    qel::CFilterContext filter(L"qel://base");
+    filter.SwitchPlugin(L"Magic3");
+    ASSERT_NE(filter.chain(), nullptr) << filter.lastError();
+    auto run = [](const std::wstring &members) {
+        return WholeSpaceRun(L"Magic3", L"zhiXuan", L"0,1,2,3,4,5,6,7,8,9", L"0", members);
+    };
+    auto load = [this, &filter](const wchar_t *count) {
+        return qel::OnInstallOldDataForRuleOut(
+            client_, filter,
+            Request(std::wstring(LR"({"type":"byQiShu","productName":"Magic3_Fc","rowNumber":)") + count +
+                    L"}"));
+    };
+    auto notLoaded = [](const wchar_t *count) {
+        return std::wstring(L"{flag:\"error\",msg:\"请先加载最近") + count + L"期的历史数据！\"}";
+    };
+    const std::wstring loaded = L"{flag:\"ok\",msg:\"数据加载成功！\"}";
+    const std::wstring notACount = L"{flag:\"error\",msg:\"请输入大于0的整数！\"}";
+
+    EXPECT_EQ(filter.OnFilter(run(LR"(,"rowNumber":"8")")), notLoaded(L"8"));
+    ASSERT_EQ(load(L"8"), loaded);
+    const std::vector<std::string> newest = NewestDraws("Magic3", 8);
+    const std::wstring withoutEight =
+        std::to_wstring(1000 - std::set<std::string>(newest.begin(), newest.end()).size());
+    EXPECT_EQ(Total(filter.OnFilter(run(LR"(,"rowNumber":"8")"))), withoutEight);
+
+    const std::pair<std::wstring, std::wstring> refused[] = {{LR"(,"rowNumber":"100")", notLoaded(L"100")},
+                                                             {LR"(,"rowNumber":100)", notLoaded(L"100")},
+                                                             {LR"(,"rowNumber":"0")", notACount},
+                                                             {LR"(,"rowNumber":"abc")", notACount},
+                                                             {LR"(,"rowNumber":null)", notACount}};
+    for (const auto &[members, reply] : refused) {
+        EXPECT_EQ(filter.OnFilter(run(members)), reply) << basekit::CStrW2CStrA(members);
+        EXPECT_EQ(Total(filter.chain()->GetDataByPage(L"0", 100, 1, 1)), withoutEight);
+    }
+    EXPECT_EQ(Total(filter.OnFilter(run(L""))), withoutEight);
+    EXPECT_EQ(Total(filter.OnFilter(run(LR"(,"rowNumber":"100","forbidden":"true")"))), L"1000");
+
+    // A failed load leaves the draws the chain had, and their count.
+    standin_.server().SetFailure("/lot/getDataAnalysis", Failure::ServerError);
+    EXPECT_EQ(load(L"100"), kFailed);
+    EXPECT_EQ(filter.OnFilter(run(LR"(,"rowNumber":"100")")), notLoaded(L"100"));
+    EXPECT_EQ(Total(filter.OnFilter(run(LR"(,"rowNumber":"8")"))), withoutEight);
+    standin_.server().Reset();
+
+    // Binding the game anew drops the draws, and their count with them.
+    filter.SwitchPlugin(L"Magic3");
+    EXPECT_EQ(filter.OnFilter(run(LR"(,"rowNumber":"8")")), notLoaded(L"8"));
 }
 
 // A lotto game: rule-out of rows that share all five numbers with one of the newest draws leaves

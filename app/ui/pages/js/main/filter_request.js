@@ -13,7 +13,9 @@ var filterRequest = (function () {
     }
 
     // One chosen condition as an item: name, chosen and unchosen values, 保留/排除, 容错, disabled,
-    // the counts of "出现:" and, for the last-draw conditions, the last draw.
+    // the counts of "出现:", for the last-draw conditions the last draw, and for the rule-out of
+    // past draws the count of draws it is to rule out (the program refuses a run with another
+    // count than the one it loaded).
     function conditionItem(game, condition) {
         var item = {
             name: condition.name,
@@ -27,12 +29,16 @@ var filterRequest = (function () {
         if (condition.name.indexOf("lastNum") >= 0) {
             item.lastLottery = gameRules.lastLotteryForRequest(game, condition.lastLottery || "");
         }
+        if (condition.rowNumber !== undefined) {
+            item.rowNumber = condition.rowNumber;
+        }
         return item;
     }
 
     // choices: { game, dataSource, oldNum, castType, maxWrong, rotateMatrix (a reduction of the lotto
     // games, "" for none), conditions: [{ name, chosen, unchosen,
-    // canBeWrong, forbidden, calType, allowNum, lastLottery }] } with the conditions in page order.
+    // canBeWrong, forbidden, calType, allowNum, lastLottery, rowNumber (the rule-out only) }] } with
+    // the conditions in page order.
     function build(choices) {
         var game = choices.game;
         var items = [{ name: "dataSource", chosenItem: choices.dataSource, cnName: "过滤类型" }];

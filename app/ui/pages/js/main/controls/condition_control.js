@@ -9,6 +9,7 @@
     var CAL_TYPES = [{ value: "baoLiu", label: "保留" }, { value: "paiChu", label: "排除" }];
     var RULE_OUT_DEFAULT = 100;
     var RULE_OUT_MAX = 180;
+    var RULE_OUT_LOADED = "已从服务器加载历史数据！";
 
     // context: { constants (ConstantModel), messager, tips (TipService), lastDraw(), castType(),
     // quickSelect(name), onChange(control), onSelect(name, value), onImported(control) }; rank:
@@ -163,28 +164,66 @@
         var self = this;
         var line = $("<div class=\"condition-rule-out\">").appendTo(body);
         $("<span>").text("排除最近").appendTo(line);
-        this.ruleOutInput = $("<input type=\"text\" class=\"rule-out-count\">").val(RULE_OUT_DEFAULT).appendTo(line);
+        this.ruleOutInput = $("<input type=\"text\" class=\"rule-out-count\">").val(RULE_OUT_DEFAULT).appendTo(line)
+            .on("input", function () {
+                self.showRuleOutCount();
+            });
         $("<span>").text("期").appendTo(line);
         $("<a href=\"javascript:void(0)\" class=\"rule-out-load\">加载</a>").appendTo(line).on("click", function () {
             self.loadRuleOut();
         });
         this.ruleOutStatus = $("<span class=\"rule-out-status\">").appendTo(line);
+        // The count of draws the program holds for the rule-out: that of the last load it took. A
+        // failed load leaves it, as the program keeps the draws it had.
+        this.ruleOutLoaded = null;
+    };
+
+    ConditionControl.prototype.ruleOutCount = function () {
+        return String(this.ruleOutInput.val()).trim();
+    };
+
+    // Why the count in the field cannot be loaded, or null.
+    function ruleOutCountProblem(text) {
+        if (!/^\d+$/.test(text) || Number(text) <= 0) {
+            return "请输入大于0的整数！";
+        }
+        if (Number(text) > RULE_OUT_MAX) {
+            return "暂时最大支持180期，推荐100以内为宜！";
+        }
+        return null;
+    }
+
+    // Why a run cannot rule out the draws the field names, or null: they must be the ones loaded.
+    ConditionControl.prototype.ruleOutProblem = function () {
+        var text = this.ruleOutCount();
+        var problem = ruleOutCountProblem(text);
+        if (problem) {
+            return problem;
+        }
+        return Number(text) === this.ruleOutLoaded ? null : "请先加载最近" + Number(text) + "期的历史数据！";
     };
 
     // Asks the program for the most recent draws that the rule-out condition tests against.
     ConditionControl.prototype.loadRuleOut = function () {
-        var text = String(this.ruleOutInput.val()).trim();
-        if (!/^\d+$/.test(text) || Number(text) <= 0) {
-            this.refuseRuleOut("请输入大于0的整数！");
-            return;
-        }
-        if (Number(text) > RULE_OUT_MAX) {
-            this.refuseRuleOut("暂时最大支持180期，推荐100以内为宜！");
+        var text = this.ruleOutCount();
+        var problem = ruleOutCountProblem(text);
+        if (problem) {
+            this.refuseRuleOut(problem);
             return;
         }
         var reply = qel.ConService.installOldDataForRuleOut(this.context.constants.config.lotteryCategory, text);
         var loaded = Boolean(reply && reply.flag !== "error");
-        this.showRuleOutStatus(loaded ? "已从服务器加载历史数据！" : "历史数据加载失败，该将指标无效！", loaded);
+        if (loaded) {
+            this.ruleOutLoaded = Number(text);
+        }
+        this.showRuleOutStatus(loaded ? RULE_OUT_LOADED : "历史数据加载失败，该将指标无效！", loaded);
+    };
+
+    // As the count is typed, the status beside it says whether the program holds those draws: the
+    // word of an earlier load must not stand beside a count that was not loaded.
+    ConditionControl.prototype.showRuleOutCount = function () {
+        var problem = this.ruleOutProblem();
+        this.showRuleOutStatus(problem || RULE_OUT_LOADED, !problem);
     };
 
     // A refused count: the status beside the field says so, since the word of an earlier load there
@@ -303,8 +342,22 @@
             forbidden: this.forbidden,
             calType: this.calType,
             allowNum: this.allowNum(),
-            lastLottery: this.lastDrawInput ? String(this.lastDrawInput.val()) : ""
+            lastLottery: this.lastDrawInput ? String(this.lastDrawInput.val()) : "",
+            rowNumber: this.ruleOutInput ? String(Number(this.ruleOutCount())) : undefined
         }];
+    };
+
+    // Why a run with this condition cannot go ahead, or null (a disabled condition takes no part);
+    // the rule-out's reason also stands beside its field.
+    ConditionControl.prototype.runProblem = function () {
+        if (this.forbidden || !this.ruleOutInput) {
+            return null;
+        }
+        var problem = this.ruleOutProblem();
+        if (problem) {
+            this.showRuleOutStatus(problem, false);
+        }
+        return problem;
     };
 
     // The chosen values as the user reads them, for the condition preview.

@@ -84,19 +84,33 @@
     // The message that stops a run, or null.
     FilterItemModel.prototype.check = function () {
         var params = this.controller.params;
-        return this.controller.baseNums.check(params.get("castType"), params.get("dataSource"));
+        var problem = this.controller.baseNums.check(params.get("castType"), params.get("dataSource"));
+        var leaves = this.runLeaves();
+        for (var i = 0; !problem && i < leaves.length; i += 1) {
+            problem = leaves[i].runProblem();
+        }
+        return problem;
     };
 
-    // The "Filter" request of the page's choices: the global choices, then the chosen conditions
-    // that apply to the play type and the data source, in the order of their panels.
+    // The chosen conditions that apply to the play type and the data source, in the order of
+    // their panels: those a run takes.
+    FilterItemModel.prototype.runLeaves = function () {
+        var params = this.controller.params;
+        var castType = params.get("castType");
+        var dataSource = params.get("dataSource");
+        var baseNums = this.controller.baseNums;
+        return this.controller.chosen.values().filter(function (leaf) {
+            return leaf.appliesTo(castType) && baseNums.usedWith(leaf, dataSource);
+        });
+    };
+
+    // The "Filter" request of the page's choices: the global choices, then the conditions of the run.
     FilterItemModel.prototype.request = function () {
         var params = this.controller.params;
         var castType = params.get("castType");
         var dataSource = params.get("dataSource");
         var baseNums = this.controller.baseNums;
-        var conditions = this.controller.chosen.values().filter(function (leaf) {
-            return leaf.appliesTo(castType) && baseNums.usedWith(leaf, dataSource);
-        }).reduce(function (all, leaf) {
+        var conditions = this.runLeaves().reduce(function (all, leaf) {
             return all.concat(leaf.items());
         }, []);
         return filterRequest.build({
