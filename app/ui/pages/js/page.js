@@ -51,3 +51,19 @@ function afterPaint(then) {
     });
     window.setTimeout(run, 250);
 }
+
+// Escape closes a pop-up window as the close link of its bar does (a click on it), as a desktop
+// closes a secondary window. The window hears the key last, once it has risen through the page:
+// whatever took it on the way keeps it (a drop-down that is open, a dialog of the page, a text
+// field's own Escape), and a key with Ctrl, Alt or the logo key held is another key.
+function closeOnEscape(closeLink) {
+    "use strict";
+    window.addEventListener("keydown", function (event) {
+        if (event.key !== "Escape" || event.defaultPrevented || event.isComposing || event.ctrlKey ||
+            event.altKey || event.metaKey) {
+            return;
+        }
+        event.preventDefault();
+        closeLink.click();
+    });
+}

@@ -15,7 +15,8 @@ var popupPage = (function () {
         return node;
     }
 
-    // The window's bar: its title and a close link that asks the program to close the window.
+    // The window's bar: its title and a close link that asks the program to close the window, as
+    // Escape does.
     function bar(title) {
         var top = element("div", "popup-bar");
         top.appendChild(element("span", "popup-title", title));
@@ -27,6 +28,7 @@ var popupPage = (function () {
         });
         top.appendChild(close);
         document.body.insertBefore(top, document.body.firstChild);
+        closeOnEscape(close);
     }
 
     // A draw's numbers as balls: the last backCount of them blue.
