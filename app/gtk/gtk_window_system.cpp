@@ -357,6 +357,9 @@ GtkWindowSystem::Popup &GtkWindowSystem::OpenPopup(PageWindow &window, const Win
     gtk_window_move(gtkWindow, x, y);
     ApplyRoundedShape(GTK_WIDGET(gtkWindow), placement.width, placement.height,
                       placement.rounded ? placement.cornerRadius : 0);
+    // The window manager gives a new window the keyboard unless the window asks it not to (its
+    // user time 0); without one, nothing moves the keyboard on a map.
+    gtk_window_set_focus_on_map(gtkWindow, placement.takesFocus ? TRUE : FALSE);
     gtk_widget_show_all(GTK_WIDGET(gtkWindow));
     popup.view->Load(url.empty() ? std::string(kErrorPage) : url);
     return popup;

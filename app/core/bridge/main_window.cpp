@@ -279,6 +279,8 @@ std::wstring MainWindow::OpenNoticeOnce()
     placement.rounded = false;
     placement.x = workArea_.x + workArea_.width - placement.width;
     placement.y = workArea_.y + workArea_.height - placement.height;
+    // The page asks for it by itself at start, maybe while its upgrade question waits for Enter.
+    placement.takesFocus = false;
     app_.windows().ShowModeless(std::make_unique<PopupWindow>(app_), placement,
                                 WebPage(app_, "/html/pageForPc/pageForAdviceForYou.html"));
     return L"";

@@ -208,6 +208,7 @@ TEST(BridgeTest, WindowOpeningRows)
         EXPECT_EQ(t.windows.windows[0].url, c.url);
         EXPECT_EQ(t.windows.windows[0].placement.width, c.width);
         EXPECT_EQ(t.windows.windows[0].placement.height, c.height);
+        EXPECT_TRUE(t.windows.windows[0].placement.takesFocus) << "the user opened it";
     }
     t.windows.windows.clear();
     EXPECT_EQ(t.Main(L"{\"method\":\"getLotDetailById\"}"), L"");
@@ -228,6 +229,7 @@ TEST(BridgeTest, NoticeWindowOpensOncePerRun)
     EXPECT_EQ(notice.placement.x + notice.placement.width, 1920);
     EXPECT_EQ(notice.placement.y + notice.placement.height, 1040);
     EXPECT_FALSE(notice.placement.rounded);
+    EXPECT_FALSE(notice.placement.takesFocus) << "it opens by itself";
 }
 
 TEST(BridgeTest, ModalPopupServesItsOwnTableAndContext)

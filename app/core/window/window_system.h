@@ -31,6 +31,10 @@ struct WindowPlacement {
     bool centred = true;   ///< centred over its parent (the main window: on the work area)
     bool rounded = true;   ///< cut to a rounded rectangle
     int cornerRadius = 12; ///< corner of the rounded rectangle
+    /// Whether the window takes the keyboard when it opens. A window the user opens does; one that
+    /// opens by itself (the notice at start) leaves it where it is, with a question the user may be
+    /// answering.
+    bool takesFocus = true;
 };
 
 /// The file dialogs' two kinds: text files (".txt") and scenarios (".sc").

@@ -13,6 +13,7 @@
 #   expect, saw, send, run_script, screenshot, open_window, close_window: see below
 #   watch_stderr <file>: the program's standard error goes there; the test fails when it holds a
 #     GTK warning (start_qel watches its own file)
+#   start_window_manager: a window manager on the virtual X server, as on a desktop (see below)
 # A test may define cleanup_extra, which runs when the test ends, before the copy goes.
 
 # The program's standard error files of this test. A GTK warning or critical in one means a
@@ -34,6 +35,7 @@ finish() {
   if declare -F cleanup_extra >/dev/null; then
     cleanup_extra
   fi
+  [[ -z "${window_manager_pid:-}" ]] || kill "$window_manager_pid" 2>/dev/null
   [[ -z "${standin_pid:-}" ]] || kill "$standin_pid" 2>/dev/null
   [[ -z "${scratch:-}" ]] || rm -rf "$scratch"
   if gtk_warnings >&2; then
@@ -97,6 +99,24 @@ player_home() {
     chown -R 65534:65534 "$home" || fail "cannot give the player's home to nobody"
     player_launcher+=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
   fi
+}
+
+# Without a window manager nothing moves the keyboard when a window opens: a test of where the
+# keyboard goes starts one (openbox, with the settings of window_manager.xml: a new window takes
+# the keyboard unless it asks not to, a click gives it to the window clicked, the pointer alone
+# does not). It runs until the test ends; its output goes to the log's name with "window-manager"
+# for "output".
+start_window_manager() {
+  local _
+  openbox --sm-disable --config-file "$(dirname "${BASH_SOURCE[0]}")/window_manager.xml" \
+    >"${log%-output.log}-window-manager.log" 2>&1 &
+  window_manager_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$window_manager_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "the window manager did not start: $(cat "${log%-output.log}-window-manager.log")"
 }
 
 # A test may set qel_launcher (a command that runs the program: as another user, say), qel_home
