@@ -131,7 +131,7 @@
             this.setDataSource(value);
         } else if (name === "castType") {
             this.showCastType(value);
-            this.result.refreshTitle();
+            this.result.changePlayType();
         } else {
             this.params.put(name, value);
         }

@@ -69,6 +69,13 @@
         this.showCounts({ total: 0 });
     };
 
+    // Another play type: its columns on an empty grid, and the program lets the run of the play
+    // type before go too, so that neither the pager nor "保存" can bring its rows back.
+    ResultModel.prototype.changePlayType = function () {
+        this.refreshTitle();
+        this.showPage(qel.ConService.deleteAll(), 1, "清空失败！");
+    };
+
     ResultModel.prototype.refreshSearchMenu = function (castType) {
         var self = this;
         var menu = this.searchMenu;
