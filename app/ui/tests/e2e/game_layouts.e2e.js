@@ -6,13 +6,12 @@
 //   node game_layouts.e2e.js --host <qel-page-host> --stage <stage dir> --artifacts <dir>
 "use strict";
 
-const fs = require("node:fs");
 const path = require("node:path");
 const { runSession, check } = require("./harness.js");
 const { openMainPage, cancelLogin, requests, sent } = require("./main_page_steps.js");
 const { pagerTotal } = require("./lotto_steps.js");
 const { argument } = require("./standin.js");
-const { switchToGame } = require("./trend_steps.js");
+const { stagedGames, showGame } = require("./trend_steps.js");
 
 const STAGE = argument("stage");
 // Text on its background needs a contrast ratio of at least 4.5 to be read (WCAG 2, normal text).
@@ -105,14 +104,11 @@ runSession("game layouts e2e", 110000, async (session) => {
     await page.mouse.move(640, 700);
     await page.waitForSelector("#gameMenu", { state: "hidden" });
 
-    const games = (await page.evaluate(() => window.gameTable)).filter((game) => game.delivered &&
-        fs.existsSync(path.join(STAGE, "Plugin", `${game.plugin}.so`)));
+    const games = await stagedGames(page, STAGE);
     check(games.length >= 12, "fewer delivered games have their plug-in in the stage", games.map((g) => g.key));
     const faults = [];
     for (const game of games) {
-        if (game.key !== (await page.evaluate(() => window.qel.controller.game))) {
-            await switchToGame(session, STAGE, game.key);
-        }
+        await showGame(session, STAGE, game.key);
         const playTypes = await page.$$eval("#cond-castType input", (inputs) => inputs.map((input) => input.value));
         for (const playType of playTypes.length ? playTypes : [null]) {
             if (playType) {

@@ -15,7 +15,7 @@ const { runSession, check } = require("./harness.js");
 const { openMainPage, cancelLogin, requests, expectMessage, menuItem, sent } = require("./main_page_steps.js");
 const { pagerTotal } = require("./lotto_steps.js");
 const { argument } = require("./standin.js");
-const { switchToGame } = require("./trend_steps.js");
+const { stagedGames, showGame } = require("./trend_steps.js");
 
 const STAGE = argument("stage");
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), "qel-e2e-play-types-"));
@@ -80,16 +80,14 @@ runSession("play type switch e2e", 110000, async (session) => {
     const { page, host } = session;
     await openMainPage(page, host);
     await cancelLogin(page);
-    const games = (await page.evaluate(() => window.gameTable)).filter((game) => game.delivered &&
-        Array.isArray(game.playTypes) && game.playTypes.length > 1 &&
-        fs.existsSync(path.join(STAGE, "Plugin", `${game.plugin}.so`)));
+    const games = (await stagedGames(page, STAGE)).filter((game) =>
+        Array.isArray(game.playTypes) && game.playTypes.length > 1);
     check(games.length >= 3, "fewer delivered games with play types have their plug-in in the stage",
         games.map((g) => g.key));
 
     let runs = 0;
     for (const game of games) {
-        if (game.key !== (await page.evaluate(() => window.qel.controller.game))) {
-            await switchToGame(session, STAGE, game.key);
+        if (await showGame(session, STAGE, game.key)) {
             runs = 0;
         }
         const names = game.playTypes.map((type) => type.name);

@@ -1,9 +1,11 @@
-// Steps the trend window's e2e tests share: switching the main page to a game, opening the trend
+// Steps the trend window's e2e tests share (and the main page's tests that go through the games):
+// the games of the stage, switching the main page to a game, opening the trend
 // page in a pop-up of the core, reading the tabs, the grid's draw rows (with their marks) and its
 // summary rows as the page shows them, and working out the summary rows a chart should have.
 "use strict";
 
 const { execFileSync } = require("node:child_process");
+const fs = require("node:fs");
 const path = require("node:path");
 const { openMainPage, cancelLogin, requests, sent } = require("./main_page_steps.js");
 const { openPopupPage } = require("./popup_page.js");
@@ -34,6 +36,21 @@ async function switchToGame(session, stage, key) {
     await openMainPage(page, host);
     await cancelLogin(page);
     return product;
+}
+
+// The delivered games of the game table whose plug-in is in the stage.
+async function stagedGames(page, stage) {
+    return (await page.evaluate(() => window.gameTable)).filter((game) => game.delivered &&
+        fs.existsSync(path.join(stage, "Plugin", `${game.plugin}.so`)));
+}
+
+// The main page of the game: switched to unless it shows it already; true when it switched.
+async function showGame(session, stage, key) {
+    if (key === (await session.page.evaluate(() => window.qel.controller.game))) {
+        return false;
+    }
+    await switchToGame(session, stage, key);
+    return true;
 }
 
 // "%.1f" as the program writes it: halves away from zero on the value's shortest decimal form.
@@ -137,5 +154,5 @@ async function lineCounts(page) {
     });
 }
 
-module.exports = { TREND_PAGE, SUMMARY_NAMES, settingsQuery, switchToGame, oneDecimal, summaryOf, openTrendPage,
-    tabLabels, message, clickAndWait, selectTab, gridRows, lineCounts };
+module.exports = { TREND_PAGE, SUMMARY_NAMES, settingsQuery, switchToGame, stagedGames, showGame, oneDecimal,
+    summaryOf, openTrendPage, tabLabels, message, clickAndWait, selectTab, gridRows, lineCounts };
