@@ -3,6 +3,11 @@
 #   click <window> <xid> <element>: a left click at the centre of the element that the script
 #     expression <element> names in that window's page (the page's rectangle plus the window's
 #     place on the screen)
+#   click_as_shown <window> <xid> <element>: a left click at the centre of the element where the
+#     page shows it, nothing scrolled first; fails when the element is not on top there (outside
+#     the window, or under another element), as a player could not press it
+#   wheel_into_view <window> <xid> <scroller> <element>: turns the wheel (real wheel clicks) over
+#     the scroller until the element shows whole inside it, as a player scrolls to a control
 #   click_close_box <window> <xid>: a left click on the pop-up's close box in its title strip
 #   drag_title <xid> <dx> <dy>: presses in the pop-up's title strip and moves by dx, dy
 #   window_place <xid>: sets window_x, window_y
@@ -49,6 +54,28 @@ element_centre() {
 click() {
   element_centre "$1" "$3"
   pointer_click "$2" "$centre_x" "$centre_y"
+}
+
+click_as_shown() {
+  run_script "$1" "const e = ($3); if (!e) { return null; } const r = e.getBoundingClientRect(); const x = Math.round(r.left + r.width / 2), y = Math.round(r.top + r.height / 2); const top = document.elementFromPoint(x, y); if (!top || !e.contains(top)) { return \"not on top: \" + (top ? top.id || top.className || top.tagName : \"outside the window\"); } return x + \" \" + y;"
+  [[ "$RESULT" =~ ^\"([0-9]+)\ ([0-9]+)\"$ ]] || fail "a player cannot press the element in window $1: $3 ($RESULT)"
+  pointer_click "$2" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"
+}
+
+wheel_into_view() {
+  local window="$1" xid="$2" scroller="$3" element="$4" x y
+  run_script "$window" "const r = ($scroller).getBoundingClientRect(); return Math.round(r.left + r.width / 2) + \" \" + Math.round(r.top + r.height / 2);"
+  [[ "$RESULT" =~ ^\"([0-9]+)\ ([0-9]+)\"$ ]] || fail "no scroller $scroller in window $window"
+  x="${BASH_REMATCH[1]}" y="${BASH_REMATCH[2]}"
+  window_place "$xid"
+  xdotool mousemove --sync $((window_x + x)) $((window_y + y)) || fail "xdotool did not move"
+  for _ in $(seq 30); do
+    # The page scrolls smoothly: the element is looked at once the scroller has come to rest.
+    run_script "$window" "const scroller = ($scroller); let at = -1; while (at !== scroller.scrollTop) { at = scroller.scrollTop; await new Promise((done) => setTimeout(done, 200)); } const s = scroller.getBoundingClientRect(), r = ($element).getBoundingClientRect(); return r.top >= s.top && r.bottom <= s.bottom && r.left >= s.left && r.right <= s.right;"
+    [[ "$RESULT" == true ]] && return 0
+    xdotool click 5 || fail "xdotool did not turn the wheel"
+  done
+  fail "the wheel over $scroller does not bring $element into view in window $window"
 }
 
 click_close_box() {

@@ -38,8 +38,8 @@
 
     FilterItemModel.prototype.renderToolbar = function (bar) {
         var self = this;
-        $("<span>").text("最大容错数：").appendTo(bar);
-        this.maxWrong = $("<select id=\"maxWrong\">").appendTo(bar).on("change", function () {
+        var field = $("<label class=\"condition-toolbar-field\">").text("最大容错数：").appendTo(bar);
+        this.maxWrong = $("<select id=\"maxWrong\">").appendTo(field).on("change", function () {
             self.controller.params.put("maxWrong", this.value);
         });
         this.refreshMaxWrong();

@@ -41,13 +41,23 @@
     // animation; a tab selected while the strip had no width yet (at the page's first layout)
     // starts one that would still run past this layout and leave the strip scrolled, its first
     // tab cut, although every tab fits now. So the animation is ended here, and a strip that
-    // needs no scrolling is put back at its start.
+    // needs no scrolling is put back at its start; one that does (a small window) is scrolled
+    // just so far that the selected tab shows whole.
     MyTabs.prototype.resize = function () {
         this.element.tabs("resize");
-        var wrap = this.element.children(".tabs-header").children(".tabs-wrap");
+        var header = this.element.children(".tabs-header");
+        var wrap = header.children(".tabs-wrap");
         wrap.stop(true, true);
-        if (this.element.children(".tabs-header").children(".tabs-scroller-left").css("display") === "none") {
+        if (header.children(".tabs-scroller-left").css("display") === "none") {
             wrap.scrollLeft(0);
+            return;
+        }
+        var selected = wrap.find("li.tabs-selected")[0];
+        if (selected) {
+            var tab = selected.getBoundingClientRect();
+            var strip = wrap[0].getBoundingClientRect();
+            var by = Math.min(tab.left - strip.left, Math.max(0, tab.right - strip.right));
+            wrap.scrollLeft(wrap.scrollLeft() + by);
         }
     };
 
