@@ -528,28 +528,58 @@ std::optional<std::string> GtkWindowSystem::ChooseFileToOpen(FileKind kind)
     return ChooseFile(kind, false, {});
 }
 
-void GtkWindowSystem::ShowMessage(const std::wstring &text)
+GtkWidget *GtkWindowSystem::NewMessageBox(const std::wstring &text, GtkMessageType type,
+                                          GtkButtonsType buttons)
 {
     // Over the main window once it shows; before that (at start-up) centred on the screen, as
     // a hidden parent would place it nowhere the player looks.
     GtkWindow *parent =
         main_ && gtk_widget_get_visible(GTK_WIDGET(main_->window())) ? main_->window() : nullptr;
     GtkWidget *dialog = gtk_message_dialog_new(
-        parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
-        GTK_MESSAGE_INFO, GTK_BUTTONS_OK, "%s", basekit::UnicodeToUTF8Str(text).c_str());
+        parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), type, buttons,
+        "%s", basekit::UnicodeToUTF8Str(text).c_str());
     gtk_window_set_title(GTK_WINDOW(dialog), "Varnel");
     if (!parent) {
         gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
     }
     gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
-    if (onMessageShown) {
-        onMessageShown(basekit::UnicodeToUTF8Str(text));
+    return dialog;
+}
+
+// Runs the message box until it is answered, then destroys it; the answer.
+gint GtkWindowSystem::RunMessageBox(GtkWidget *dialog)
+{
+    if (onDialogShown) {
+        onDialogShown(GTK_DIALOG(dialog));
     }
     GtkDialog *outer = message_;
     message_ = GTK_DIALOG(dialog);
-    gtk_dialog_run(GTK_DIALOG(dialog));
+    const gint response = gtk_dialog_run(GTK_DIALOG(dialog));
     message_ = outer;
     gtk_widget_destroy(dialog);
+    return response;
+}
+
+void GtkWindowSystem::ShowMessage(const std::wstring &text)
+{
+    GtkWidget *dialog = NewMessageBox(text, GTK_MESSAGE_INFO, GTK_BUTTONS_OK);
+    if (onMessageShown) {
+        onMessageShown(basekit::UnicodeToUTF8Str(text));
+    }
+    RunMessageBox(dialog);
+}
+
+bool GtkWindowSystem::AskToRetry(const std::wstring &text)
+{
+    GtkWidget *dialog = NewMessageBox(text, GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE);
+    gtk_dialog_add_button(GTK_DIALOG(dialog), "退出", GTK_RESPONSE_CLOSE);
+    gtk_dialog_add_button(GTK_DIALOG(dialog), "重试", GTK_RESPONSE_ACCEPT);
+    // Enter tries again, as the button the player came for; Escape and the close box quit.
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+    if (onQuestionShown) {
+        onQuestionShown(basekit::UnicodeToUTF8Str(text));
+    }
+    return RunMessageBox(dialog) == GTK_RESPONSE_ACCEPT;
 }
 
 bool GtkWindowSystem::AnswerMessage()

@@ -58,6 +58,8 @@ public:
     std::function<void(int windowId, const std::string &uri)> onPageLoaded;
     std::function<void(const std::string &text)> onMessageShown;
     std::function<void(const std::string &text)> onQuestionShown;
+    /// A message box or question of the program, as it comes up (before it runs).
+    std::function<void(GtkDialog *dialog)> onDialogShown;
 
     // WindowSystem
     WorkArea GetWorkArea() override;
@@ -76,6 +78,7 @@ public:
     bool ConfirmReplace(const std::string &path) override;
     std::optional<std::string> ChooseFileToOpen(FileKind kind) override;
     void ShowMessage(const std::wstring &text) override;
+    bool AskToRetry(const std::wstring &text) override;
     bool OpenWithDefaultApplication(const std::wstring &target) override;
     void Exit(int status) override;
 
@@ -98,6 +101,8 @@ private:
     void ClosePopup(int windowId);
     void DestroyPopupLater(int windowId);
     std::optional<std::string> ChooseFile(FileKind kind, bool save, const std::string &suggestedName);
+    GtkWidget *NewMessageBox(const std::wstring &text, GtkMessageType type, GtkButtonsType buttons);
+    gint RunMessageBox(GtkWidget *dialog);
     static gboolean OnTimer(gpointer data);
     static void DeleteTimer(gpointer data);
     static gboolean OnPosted(gpointer task);

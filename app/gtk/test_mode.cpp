@@ -101,6 +101,30 @@ void ReportGtkWarning(const gchar *domain, GLogLevelFlags level, const gchar *me
     g_log_default_handler(domain, level, message, nullptr);
 }
 
+// One line per button of the dialog once it shows, so that a test can click one where it is.
+gboolean ReportDialogButtons(GtkWidget *dialog, GdkEvent *, gpointer)
+{
+    GdkWindow *window = gtk_widget_get_window(dialog);
+    const unsigned long xid = window && GDK_IS_X11_WINDOW(window) ? gdk_x11_window_get_xid(window) : 0;
+    for (const gint response :
+         {GTK_RESPONSE_OK, GTK_RESPONSE_ACCEPT, GTK_RESPONSE_CLOSE, GTK_RESPONSE_CANCEL}) {
+        GtkWidget *button = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response);
+        if (button == nullptr || !GTK_IS_BUTTON(button)) {
+            continue;
+        }
+        gint x = 0;
+        gint y = 0;
+        gtk_widget_translate_coordinates(button, dialog, 0, 0, &x, &y);
+        const gchar *label = gtk_button_get_label(GTK_BUTTON(button));
+        char line[160];
+        std::snprintf(line, sizeof line, "dialog xid=0x%lx button %s at %d %d size %d %d", xid,
+                      label ? label : "", x, y, gtk_widget_get_allocated_width(button),
+                      gtk_widget_get_allocated_height(button));
+        TestMode::Report(line);
+    }
+    return FALSE;
+}
+
 } // namespace
 
 bool TestMode::Requested()
@@ -125,6 +149,9 @@ TestMode::TestMode(GtkWindowSystem &windows) : windows_(windows)
     };
     windows_.onMessageShown = [](const std::string &text) { Report("message " + Unbroken(text)); };
     windows_.onQuestionShown = [](const std::string &text) { Report("question " + Unbroken(text)); };
+    windows_.onDialogShown = [](GtkDialog *dialog) {
+        g_signal_connect(dialog, "map-event", G_CALLBACK(ReportDialogButtons), nullptr);
+    };
     if (PageView *main = windows_.mainView()) {
         main->onTitleChanged = [](const std::string &title) { Report("page title " + title); };
     }
@@ -147,6 +174,7 @@ TestMode::~TestMode()
     windows_.onPageLoaded = nullptr;
     windows_.onMessageShown = nullptr;
     windows_.onQuestionShown = nullptr;
+    windows_.onDialogShown = nullptr;
     if (PageView *main = windows_.mainView()) {
         main->onTitleChanged = nullptr;
     }

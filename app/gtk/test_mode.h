@@ -8,7 +8,11 @@
 ///   qel-test: page title <title>                    (the main page's document title)
 ///   qel-test: bridge window=<id> request=<text> reply-bytes=<n>
 ///   qel-test: message <text>                        (a message box is up)
-///   qel-test: question <text>                       (the question before a save replaces a file)
+///   qel-test: question <text>                       (the question before a save replaces a file,
+///                                                    or the one that offers to try again)
+///   qel-test: dialog xid=0x<hex> button <label> at <x> <y> size <width> <height>
+///                                                   (a message box or question of the program has
+///                                                    shown, one line per button, in the dialog)
 ///   qel-test: gtk critical|warning <text> | event … (GTK warned; the event it was handling and
 ///                                                    its widgets, realized or not)
 ///   qel-test: result window=<id> <JSON text>        (a run command's value, never cut short)

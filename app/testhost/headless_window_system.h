@@ -68,6 +68,11 @@ public:
     bool ConfirmReplace(const std::string & /*path*/) override { return true; }
     std::optional<std::string> ChooseFileToOpen(FileKind kind) override;
     void ShowMessage(const std::wstring &text) override { messages.push_back(text); }
+    bool AskToRetry(const std::wstring &text) override
+    {
+        messages.push_back(text);
+        return false;
+    }
     bool OpenWithDefaultApplication(const std::wstring &target) override;
     void Exit(int status) override;
 

@@ -143,6 +143,29 @@ SqlError Describe(sqlite3 *db, int rc)
 
 } // namespace
 
+bool IsLockedByAnother(const SqlError &error)
+{
+    return (error.code & 0xff) == SQLITE_BUSY;
+}
+
+int LockWait::TimeoutMs() const
+{
+    return waitedInVain_ ? 0 : CSqlite3Dao::kBusyTimeoutMs;
+}
+
+// One public operation: the object's lock for its whole length, its start and its end.
+class CSqlite3Dao::Operation {
+public:
+    explicit Operation(CSqlite3Dao &dao) : dao_(dao), lock_(dao.mutex_) { dao_.BeginOperation(); }
+    ~Operation() { dao_.EndOperation(); }
+    Operation(const Operation &) = delete;
+    Operation &operator=(const Operation &) = delete;
+
+private:
+    CSqlite3Dao &dao_;
+    std::lock_guard<std::recursive_mutex> lock_;
+};
+
 CSqlite3Dao::CSqlite3Dao() = default;
 
 CSqlite3Dao::~CSqlite3Dao() = default;
@@ -161,6 +184,7 @@ int CSqlite3Dao::openDb(const char *path)
         return rc;
     }
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    appliedTimeoutMs_ = kBusyTimeoutMs;
     db_ = std::move(db);
     openError_ = {};
     lastError_ = {};
@@ -194,14 +218,37 @@ SqlError CSqlite3Dao::lastError() const
     return lastError_;
 }
 
+void CSqlite3Dao::shareLockWaitWith(const CSqlite3Dao &other)
+{
+    std::shared_ptr<LockWait> shared;
+    {
+        std::lock_guard lock(other.mutex_);
+        shared = other.lockWait_;
+    }
+    std::lock_guard lock(mutex_);
+    lockWait_ = std::move(shared);
+}
+
 void CSqlite3Dao::BeginOperation()
 {
     if (db_) {
         lastError_ = {};
+        const int timeout = lockWait_->TimeoutMs();
+        if (timeout != appliedTimeoutMs_) {
+            sqlite3_busy_timeout(db_.get(), timeout);
+            appliedTimeoutMs_ = timeout;
+        }
     } else if (openError_.code != SQLITE_OK) {
         lastError_ = openError_;
     } else {
         lastError_ = {SQLITE_MISUSE, "the database is not open"};
+    }
+}
+
+void CSqlite3Dao::EndOperation()
+{
+    if (db_ && lastError_.code == SQLITE_OK) {
+        lockWait_->NoteGotThrough();
     }
 }
 
@@ -210,6 +257,9 @@ void CSqlite3Dao::NoteFailure(int rc)
     // The first failure is the cause; a rollback after it must not hide it.
     if (lastError_.code == SQLITE_OK) {
         lastError_ = Describe(db_.get(), rc);
+    }
+    if ((rc & 0xff) == SQLITE_BUSY) {
+        lockWait_->NoteWaitedInVain();
     }
 }
 
@@ -258,8 +308,7 @@ MapList CSqlite3Dao::queryToMapList(const std::wstring &sql)
 
 MapList CSqlite3Dao::queryToMapListByParams(const std::wstring &sql, const SqlParams &params)
 {
-    std::lock_guard lock(mutex_);
-    BeginOperation();
+    Operation operation(*this);
     return QueryLocked(sql, params);
 }
 
@@ -283,8 +332,7 @@ TextMap CSqlite3Dao::queryToMap(const std::wstring &sql)
 
 TextMap CSqlite3Dao::queryToMapByParams(const std::wstring &sql, const SqlParams &params)
 {
-    std::lock_guard lock(mutex_);
-    BeginOperation();
+    Operation operation(*this);
     return QueryMapLocked(sql, params);
 }
 
@@ -307,15 +355,13 @@ int CSqlite3Dao::ExecLocked(const char *sql)
 
 int CSqlite3Dao::update(const std::wstring &sql)
 {
-    std::lock_guard lock(mutex_);
-    BeginOperation();
+    Operation operation(*this);
     return ExecLocked(UnicodeToUTF8Chars(sql).c_str());
 }
 
 int CSqlite3Dao::updateByParams(const std::wstring &sql, const SqlParams &params)
 {
-    std::lock_guard lock(mutex_);
-    BeginOperation();
+    Operation operation(*this);
     Statement statement(db_.get(), sql);
     statement.Bind(params);
     const int rc = statement.Step();
@@ -328,8 +374,7 @@ int CSqlite3Dao::updateByParams(const std::wstring &sql, const SqlParams &params
 
 int CSqlite3Dao::batchUpdate(const std::list<std::wstring> &statements)
 {
-    std::lock_guard lock(mutex_);
-    BeginOperation();
+    Operation operation(*this);
     int rc = ExecLocked("BEGIN;");
     if (rc != SQLITE_OK) {
         return rc;
@@ -351,8 +396,7 @@ int CSqlite3Dao::batchUpdate(const std::list<std::wstring> &statements)
 int CSqlite3Dao::batchUpdateByParams(const std::wstring &sql, const std::vector<PT> &types,
                                      const ParamRows &rows)
 {
-    std::lock_guard lock(mutex_);
-    BeginOperation();
+    Operation operation(*this);
     if (ExecLocked("BEGIN;") != SQLITE_OK) {
         return 0;
     }
@@ -385,22 +429,19 @@ int CSqlite3Dao::batchUpdateByParams(const std::wstring &sql, const std::vector<
 
 int CSqlite3Dao::beginTransaction()
 {
-    std::lock_guard lock(mutex_);
-    BeginOperation();
+    Operation operation(*this);
     return ExecLocked("BEGIN;");
 }
 
 int CSqlite3Dao::commitTransaction()
 {
-    std::lock_guard lock(mutex_);
-    BeginOperation();
+    Operation operation(*this);
     return ExecLocked("COMMIT;");
 }
 
 int CSqlite3Dao::rollbackTransaction()
 {
-    std::lock_guard lock(mutex_);
-    BeginOperation();
+    Operation operation(*this);
     return ExecLocked("ROLLBACK;");
 }
 

@@ -1,5 +1,6 @@
 #include "basekit/sqlite3_dao.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include "support/locking_connection.h"
 
 namespace basekit {
 namespace {
@@ -378,6 +381,46 @@ TEST_F(Sqlite3DaoTest, AWriteWaitsForAnotherConnectionsTransaction)
     EXPECT_EQ(ValueOf(L"host"), L"from worker");
     EXPECT_EQ(ValueOf(L"port"), L"from main");
     EXPECT_EQ(ValueOf(L"note"), L"batched");
+}
+
+// A lock another program holds beyond the busy timeout: the first read waits it out and fails as
+// "locked", and then neither connection of the pair waits again while the lock is held (a page
+// that keeps asking cannot hold the program for one busy timeout per request). The first read
+// that gets through brings the wait back, so a short lock is waited for again.
+TEST_F(Sqlite3DaoTest, AfterAWaitInVainTheConnectionsOfAPairTryWithoutWaitingUntilOneGetsThrough)
+{
+    using Clock = std::chrono::steady_clock;
+    TestDao partner;
+    ASSERT_EQ(partner.openDb(path_.c_str()), SQLITE_OK);
+    partner.shareLockWaitWith(dao_);
+    const std::wstring read = L"select parameterValue from systeminfo where parameterName='host'";
+    const auto readsFailOnTheLock = [&](TestDao &dao) {
+        EXPECT_TRUE(dao.queryToMapList(read).empty());
+        EXPECT_TRUE(IsLockedByAnother(dao.lastError())) << dao.lastError().text;
+    };
+    const auto busyTimeout = std::chrono::milliseconds(CSqlite3Dao::kBusyTimeoutMs);
+
+    test_support::LockingConnection other(path_);
+    const Clock::time_point first = Clock::now();
+    readsFailOnTheLock(dao_);
+    EXPECT_GE(Clock::now() - first, busyTimeout * 9 / 10) << "the first read waits for the lock";
+    const Clock::time_point later = Clock::now();
+    for (int i = 0; i < 3; ++i) {
+        readsFailOnTheLock(partner);
+        readsFailOnTheLock(dao_);
+    }
+    EXPECT_LT(Clock::now() - later, busyTimeout / 2) << "six reads that wait for nothing";
+
+    other.Release();
+    EXPECT_EQ(partner.queryToMapList(read).size(), 1U);
+    // Held again for a moment, well inside the busy timeout: waited for, not failed.
+    std::thread shortLock([&] {
+        test_support::LockingConnection brief(path_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(dao_.queryToMapList(read).size(), 1U) << dao_.lastError().text;
+    shortLock.join();
 }
 
 // Two threads sharing one object take turns; neither loses its writes.

@@ -107,10 +107,10 @@ constexpr Row kMethods[] = {
      }},
     // The main page's panels: the result table, the condition components and the advertisement
     // beside them, and the rows of the result.
-    {"GetTableTitle", [](MainWindow &w, const Json::Value &r) { return OnGetTableTitle(w.services().dao(), r); }},
+    {"GetTableTitle", [](MainWindow &w, const Json::Value &r) { return OnGetTableTitle(w.services().dao(), w.app().startup().settings, r); }},
     {"DeleteAll", [](MainWindow &w, const Json::Value &r) { return OnDeleteAll(w.context(), r); }},
-    {"GetComponentConfig", [](MainWindow &w, const Json::Value &r) { return OnGetComponentConfig(w.context(), w.services().dao(), r); }},
-    {"GetAdvertisement", [](MainWindow &w, const Json::Value &) { return OnGetAdvertisement(w.services().dao(), w.app().runtimeConfig()); }},
+    {"GetComponentConfig", [](MainWindow &w, const Json::Value &r) { return OnGetComponentConfig(w.context(), w.services().dao(), w.app().startup().settings, r); }},
+    {"GetAdvertisement", [](MainWindow &w, const Json::Value &) { return OnGetAdvertisement(w.services().dao(), w.app().startup().settings, w.app().runtimeConfig()); }},
     {"GetResultByPage", [](MainWindow &w, const Json::Value &r) { return OnGetResultByPage(w.context(), r); }},
     {"SearchResult", [](MainWindow &w, const Json::Value &r) { return OnSearchResult(w.context(), r); }},
     {"SaveResult",
@@ -129,7 +129,7 @@ constexpr Row kMethods[] = {
     {"SaveScenario", [](MainWindow &w, const Json::Value &r) { return OnSaveScenario(w.app().windows(), r); }},
     // The settings database's lookups: quick selections, tips, the dictionary, the products, the
     // tools the desktop may open, the calculation type.
-    {"GetComboboxData", [](MainWindow &w, const Json::Value &r) { return OnGetComboboxData(w.services().dao(), r); }},
+    {"GetComboboxData", [](MainWindow &w, const Json::Value &r) { return OnGetComboboxData(w.services().dao(), w.app().startup().settings, r); }},
     {"GetTip", Settings<OnGetTip>},
     {"GetDict", Settings<OnGetDict>},
     {"GetProductList", Settings<OnGetProductList>},
@@ -177,7 +177,7 @@ constexpr Row kMethods[] = {
     {"updateReadTime", ServicePassThrough<"updateReadTime", MainWindow>},
     {"getForumInfo", ServicePassThrough<"getForumInfo", MainWindow>},
     // Advertisements by game, and one by its id.
-    {"getAdvertisementByLotteryCategory", [](MainWindow &w, const Json::Value &) { return OnGetAdvertisementByLotteryCategory(w.services().dao(), w.app().runtimeConfig()); }},
+    {"getAdvertisementByLotteryCategory", [](MainWindow &w, const Json::Value &) { return OnGetAdvertisementByLotteryCategory(w.services().dao(), w.app().startup().settings, w.app().runtimeConfig()); }},
     {"getAdById", ServicePassThrough<"getAdById", MainWindow>},
     // The menu's and the footer's windows: the notice, the program's own pages and the pages below
     // its base directory.

@@ -46,7 +46,9 @@ constexpr Row kMethods[] = {
     {"GetDetailedData",
      [](PopupWindow &w, const Json::Value &r) { return OnGetDetailedData(w.context(), r); }},
     {"GetTableTitle",
-     [](PopupWindow &w, const Json::Value &r) { return OnGetTableTitle(w.services().dao(), r); }},
+     [](PopupWindow &w, const Json::Value &r) {
+         return OnGetTableTitle(w.services().dao(), w.app().startup().settings, r);
+     }},
     {"SaveLuckyNum",
      [](PopupWindow &w, const Json::Value &r) { return OnSaveLuckyNum(w.app().windows(), r); }},
     {"getLotCategory", ServicePassThrough<"getLotCategory", PopupWindow>},

@@ -39,6 +39,9 @@ WindowServices::WindowServices(Application &app) : app_(app), service_(app.start
     if (!path.empty()) {
         dao_.openDb(path.c_str());
     }
+    // A lock one of them waited out in vain is not waited for again by the other: a page that
+    // keeps asking holds the window for one busy wait, not one per request.
+    dao_.shareLockWaitWith(service_.dao());
 }
 
 WindowServices::~WindowServices()

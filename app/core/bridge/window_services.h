@@ -28,6 +28,7 @@ private:
 };
 
 /// A window's two connections to the settings database, opened with the window and closed with it.
+/// They share their wait for another program's lock (basekit::LockWait).
 class WindowServices {
 public:
     explicit WindowServices(Application &app);

@@ -3,6 +3,7 @@
 #include "basekit/json_util.h"
 #include "basekit/number_text.h"
 #include "basekit/object_util.h"
+#include "settings/settings_database_fault.h"
 
 namespace qel {
 namespace {
@@ -21,6 +22,35 @@ std::wstring ConfigValue(const basekit::TextMap &config, const wchar_t *key)
     return it == config.end() ? std::wstring() : it->second;
 }
 
+// The rows of a read as the reply, or the failure when the read failed.
+std::wstring RowsOrFailure(const CFilterContextDao &dao, const basekit::TextMap &settings,
+                           const basekit::MapList &rows)
+{
+    if (dao.lastError().code != 0) {
+        return SettingsReadFailure(settings, dao.lastError());
+    }
+    return JsonUtil::MapListToJson(rows);
+}
+
+// A tree of parents with their children below (matched by parentKey and childKey), each level in
+// the order of its "sort" column; the failure of the first read that failed.
+template <typename ReadParents, typename ReadChildren>
+std::wstring TreeOrFailure(const CFilterContextDao &dao, const basekit::TextMap &settings,
+                           const wchar_t *parentKey, ReadParents readParents, ReadChildren readChildren)
+{
+    basekit::MapList parents = readParents();
+    if (dao.lastError().code != 0) {
+        return SettingsReadFailure(settings, dao.lastError());
+    }
+    const basekit::MapList children = readChildren();
+    if (dao.lastError().code != 0) {
+        return SettingsReadFailure(settings, dao.lastError());
+    }
+    basekit::ObjectUtil::Append(parents, parentKey, children, L"parentId", L"children", true);
+    SortBySortColumn(parents);
+    return JsonUtil::MapListToJson(parents);
+}
+
 } // namespace
 
 void SortBySortColumn(basekit::MapList &rows)
@@ -28,34 +58,34 @@ void SortBySortColumn(basekit::MapList &rows)
     rows.sort([](const basekit::RowMap &a, const basekit::RowMap &b) { return SortValue(a) < SortValue(b); });
 }
 
-std::wstring OnGetComponentConfig(CFilterContext &filter, CFilterContextDao &dao, const Json::Value &request)
+std::wstring OnGetComponentConfig(CFilterContext &filter, CFilterContextDao &dao,
+                                  const basekit::TextMap &settings, const Json::Value &request)
 {
     std::wstring gameKey = JsonUtil::GetString(request, "productName");
     filter.SwitchPlugin(gameKey);
-    basekit::MapList panels = dao.QueryComponentParents(gameKey);
-    basekit::ObjectUtil::Append(panels, L"id", dao.QueryComponentChildren(gameKey), L"parentId", L"children",
-                                true);
-    SortBySortColumn(panels);
-    return JsonUtil::MapListToJson(panels);
+    return TreeOrFailure(
+        dao, settings, L"id", [&] { return dao.QueryComponentParents(gameKey); },
+        [&] { return dao.QueryComponentChildren(gameKey); });
 }
 
-std::wstring OnGetTableTitle(CFilterContextDao &dao, const Json::Value &request)
+std::wstring OnGetTableTitle(CFilterContextDao &dao, const basekit::TextMap &settings,
+                             const Json::Value &request)
 {
     int tableId = JsonUtil::GetInt(request, "tableId", 0);
     std::wstring flag = JsonUtil::GetString(request, "flag");
     std::wstring tab = JsonUtil::GetString(request, "tab");
-    basekit::MapList columns = dao.QueryTableColumns(tableId, flag, tab);
-    basekit::ObjectUtil::Append(columns, L"fieldId", dao.QueryTableSubColumns(tableId, flag, tab),
-                                L"parentId", L"children", true);
-    SortBySortColumn(columns);
-    return JsonUtil::MapListToJson(columns);
+    return TreeOrFailure(
+        dao, settings, L"fieldId", [&] { return dao.QueryTableColumns(tableId, flag, tab); },
+        [&] { return dao.QueryTableSubColumns(tableId, flag, tab); });
 }
 
-std::wstring OnGetComboboxData(CFilterContextDao &dao, const Json::Value &request)
+std::wstring OnGetComboboxData(CFilterContextDao &dao, const basekit::TextMap &settings,
+                               const Json::Value &request)
 {
-    return JsonUtil::MapListToJson(dao.QueryComboboxData(JsonUtil::GetString(request, "quickSelectName"),
-                                                         JsonUtil::GetString(request, "productName"),
-                                                         JsonUtil::GetString(request, "castType")));
+    return RowsOrFailure(dao, settings,
+                         dao.QueryComboboxData(JsonUtil::GetString(request, "quickSelectName"),
+                                               JsonUtil::GetString(request, "productName"),
+                                               JsonUtil::GetString(request, "castType")));
 }
 
 std::wstring OnSaveCalType(CFilterContextDao &dao, const Json::Value &request)
@@ -65,16 +95,18 @@ std::wstring OnSaveCalType(CFilterContextDao &dao, const Json::Value &request)
     return changed > 0 ? JsonUtil::Msg(L"ok", L"保存成功") : JsonUtil::Msg(L"error", L"保存失败！");
 }
 
-std::wstring OnGetAdvertisement(CFilterContextDao &dao, const basekit::TextMap &runtimeConfig)
+std::wstring OnGetAdvertisement(CFilterContextDao &dao, const basekit::TextMap &settings,
+                                const basekit::TextMap &runtimeConfig)
 {
-    return JsonUtil::MapListToJson(dao.QueryAdvertisements(ConfigValue(runtimeConfig, L"lotteryCategory")));
+    return RowsOrFailure(dao, settings,
+                         dao.QueryAdvertisements(ConfigValue(runtimeConfig, L"lotteryCategory")));
 }
 
-std::wstring OnGetAdvertisementByLotteryCategory(CFilterContextDao &dao,
+std::wstring OnGetAdvertisementByLotteryCategory(CFilterContextDao &dao, const basekit::TextMap &settings,
                                                  const basekit::TextMap &runtimeConfig)
 {
-    return JsonUtil::MapListToJson(
-        dao.QueryAdvertisementsByCategory(ConfigValue(runtimeConfig, L"lotteryCategory")));
+    return RowsOrFailure(dao, settings,
+                         dao.QueryAdvertisementsByCategory(ConfigValue(runtimeConfig, L"lotteryCategory")));
 }
 
 } // namespace qel

@@ -13,14 +13,21 @@
 
 namespace qel {
 
+// The reads below answer a read of dao that failed as the error reply of SettingsReadFailure
+// (settings names the database's file), never as a list without rows, and stop at the first.
+
 /// Binds the request's "productName" and answers its condition panels as a tree, each panel's
 /// conditions under "children" (also when the game has no plug-in).
-std::wstring OnGetComponentConfig(CFilterContext &filter, CFilterContextDao &dao, const Json::Value &request);
-std::wstring OnGetTableTitle(CFilterContextDao &dao, const Json::Value &request);
-std::wstring OnGetComboboxData(CFilterContextDao &dao, const Json::Value &request);
+std::wstring OnGetComponentConfig(CFilterContext &filter, CFilterContextDao &dao,
+                                  const basekit::TextMap &settings, const Json::Value &request);
+std::wstring OnGetTableTitle(CFilterContextDao &dao, const basekit::TextMap &settings,
+                             const Json::Value &request);
+std::wstring OnGetComboboxData(CFilterContextDao &dao, const basekit::TextMap &settings,
+                               const Json::Value &request);
 std::wstring OnSaveCalType(CFilterContextDao &dao, const Json::Value &request);
-std::wstring OnGetAdvertisement(CFilterContextDao &dao, const basekit::TextMap &runtimeConfig);
-std::wstring OnGetAdvertisementByLotteryCategory(CFilterContextDao &dao,
+std::wstring OnGetAdvertisement(CFilterContextDao &dao, const basekit::TextMap &settings,
+                                const basekit::TextMap &runtimeConfig);
+std::wstring OnGetAdvertisementByLotteryCategory(CFilterContextDao &dao, const basekit::TextMap &settings,
                                                  const basekit::TextMap &runtimeConfig);
 
 /// Rows in ascending order of the number in their "sort" value; equal values keep their order.

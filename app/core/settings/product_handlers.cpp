@@ -1,6 +1,7 @@
 #include "settings/product_handlers.h"
 
 #include <system_error>
+#include <utility>
 
 #include "basekit/json_util.h"
 #include "basekit/object_util.h"
@@ -59,11 +60,23 @@ std::wstring LotteryName(const std::wstring &flag)
 
 MapList BuildProductTree(CSystemDao &dao)
 {
-    MapList topAreas = dao.QueryTopAreas();
-    MapList subAreas = dao.QuerySubAreas();
-    MapList leafAreas = dao.QueryLeafAreas();
-    const MapList products = dao.QueryEnabledProducts();
-
+    MapList topAreas;
+    MapList subAreas;
+    MapList leafAreas;
+    MapList products;
+    const std::pair<MapList *, MapList (CSystemDao::*)()> reads[] = {
+        {&topAreas, &CSystemDao::QueryTopAreas},
+        {&subAreas, &CSystemDao::QuerySubAreas},
+        {&leafAreas, &CSystemDao::QueryLeafAreas},
+        {&products, &CSystemDao::QueryEnabledProducts},
+    };
+    for (const auto &[rows, read] : reads) {
+        *rows = (dao.*read)();
+        // The first read that fails ends the tree: lastError() tells it, and no later read hides it.
+        if (dao.lastError().code != 0) {
+            return {};
+        }
+    }
     // Rows are values: each placement below copies the rows placed, so the order of the steps
     // is the order in which the levels fill up, leaves first.
     ObjectUtil::Append(leafAreas, L"dictCode", products, L"area", L"children", false);
@@ -88,7 +101,8 @@ MapList BuildProductTree(CSystemDao &dao)
 
 std::wstring OnGetProductList(SettingsContext &context, const Json::Value &)
 {
-    return JsonUtil::MapListToJson(BuildProductTree(context.service.dao()));
+    const MapList tree = BuildProductTree(context.service.dao());
+    return LastSettingsReadFailed(context) ? SettingsReadFailure(context) : JsonUtil::MapListToJson(tree);
 }
 
 std::filesystem::path PluginFilePath(const std::filesystem::path &baseDir, const std::wstring &pluginName)
@@ -99,6 +113,9 @@ std::filesystem::path PluginFilePath(const std::filesystem::path &baseDir, const
 std::wstring OnGetPluginList(SettingsContext &context, const Json::Value &)
 {
     MapList rows = context.service.dao().QueryPluginList();
+    if (LastSettingsReadFailed(context)) {
+        return SettingsReadFailure(context);
+    }
     for (RowMap &row : rows) {
         std::error_code error;
         const bool installed = !TextOf(row, L"pluginName").empty() &&

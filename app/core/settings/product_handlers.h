@@ -16,7 +16,8 @@ namespace qel {
 /// The "lotArea" tree with the products in use: level 1 areas hold their level 2 areas and the
 /// products sold in the whole level 1 area; level 2 areas hold level 3 areas; level 3 areas
 /// hold their products. The level 1 area "hot" also holds a copy of every product marked
-/// isHot, with the extra key "hotCode" "hot". Codes are matched as texts.
+/// isHot, with the extra key "hotCode" "hot". Codes are matched as texts. No rows when a read
+/// failed; dao.lastError() then tells why.
 basekit::MapList BuildProductTree(CSystemDao &dao);
 
 /// "GetProductList": the product tree.

@@ -16,6 +16,11 @@ std::wstring FileAndReason(const std::wstring &file, const basekit::SqlError &er
     return file + L"（" + basekit::UTF8ToUnicode(error.text) + L"）";
 }
 
+std::wstring UnreadableSettingsText(const std::wstring &file, const basekit::SqlError &error)
+{
+    return L"设置数据库无法读取：" + FileAndReason(file, error);
+}
+
 } // namespace
 
 std::wstring SettingsDatabaseFile(const basekit::TextMap &settings)
@@ -31,12 +36,20 @@ std::wstring SettingsDatabaseFile(const basekit::TextMap &settings)
 
 std::wstring FailedSettingsReadMessage(const std::wstring &file, const basekit::SqlError &error)
 {
-    return L"设置数据库无法读取：" + FileAndReason(file, error);
+    if (basekit::IsLockedByAnother(error)) {
+        return L"设置数据库正被其他程序使用：" + FileAndReason(file, error);
+    }
+    return UnreadableSettingsText(file, error);
 }
 
 std::wstring UnreadableSettingsMessage(const std::wstring &file, const basekit::SqlError &error)
 {
-    return FailedSettingsReadMessage(file, error) + L"。程序无法运行，将退出。";
+    return UnreadableSettingsText(file, error) + L"。程序无法运行，将退出。";
+}
+
+std::wstring SettingsInUseQuestion(const std::wstring &file, const basekit::SqlError &error)
+{
+    return FailedSettingsReadMessage(file, error) + L"。请关闭使用它的程序，然后重试。";
 }
 
 std::wstring UnwritableSettingsMessage(const std::wstring &file, const basekit::SqlError &error)
@@ -52,14 +65,28 @@ void LogSettingsDatabaseFault(const std::wstring &message)
 
 bool SettingsDatabaseReadable(const basekit::TextMap &settings, CSystemDao &dao, WindowSystem &windows)
 {
-    if (!settings.contains(L"sysDb") || dao.CheckReadable()) {
+    if (!settings.contains(L"sysDb")) {
         return true;
     }
-    const std::wstring message = UnreadableSettingsMessage(SettingsDatabaseFile(settings), dao.lastError());
-    LogSettingsDatabaseFault(message);
-    windows.ShowMessage(message);
-    windows.Exit(kUnreadableSettingsExitStatus);
-    return false;
+    const std::wstring file = SettingsDatabaseFile(settings);
+    while (!dao.CheckReadable()) {
+        const basekit::SqlError error = dao.lastError();
+        if (!basekit::IsLockedByAnother(error)) {
+            const std::wstring message = UnreadableSettingsMessage(file, error);
+            LogSettingsDatabaseFault(message);
+            windows.ShowMessage(message);
+            windows.Exit(kUnreadableSettingsExitStatus);
+            return false;
+        }
+        // In use, not broken: once the other program lets go, the start goes on.
+        const std::wstring question = SettingsInUseQuestion(file, error);
+        LogSettingsDatabaseFault(question);
+        if (!windows.AskToRetry(question)) {
+            windows.Exit(kUnreadableSettingsExitStatus);
+            return false;
+        }
+    }
+    return true;
 }
 
 void WarnSettingsDatabaseUnwritable(const basekit::TextMap &settings, const basekit::SqlError &error,
@@ -71,10 +98,19 @@ void WarnSettingsDatabaseUnwritable(const basekit::TextMap &settings, const base
     windows.ShowMessage(message);
 }
 
+bool LastSettingsReadFailed(SettingsContext &context)
+{
+    return context.service.dao().lastError().code != 0;
+}
+
 std::wstring SettingsReadFailure(SettingsContext &context)
 {
-    const std::wstring message =
-        FailedSettingsReadMessage(SettingsDatabaseFile(context.settings), context.service.dao().lastError());
+    return SettingsReadFailure(context.settings, context.service.dao().lastError());
+}
+
+std::wstring SettingsReadFailure(const basekit::TextMap &settings, const basekit::SqlError &error)
+{
+    const std::wstring message = FailedSettingsReadMessage(SettingsDatabaseFile(settings), error);
     LogSettingsDatabaseFault(message);
     return basekit::JsonUtil::Msg(L"error", message);
 }

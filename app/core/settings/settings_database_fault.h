@@ -21,11 +21,15 @@ inline constexpr int kUnreadableSettingsExitStatus = 1;
 /// The settings database's file as the messages name it: the setting "sysDb" as an absolute path.
 std::wstring SettingsDatabaseFile(const basekit::TextMap &settings);
 
-/// "设置数据库无法读取：<file>（<reason>）": a read that failed while the program goes on (another
-/// program holding the database locked beyond the busy wait, say).
+/// A read that failed while the program goes on: "设置数据库正被其他程序使用：<file>（database is
+/// locked）" when another program held the database locked beyond the busy wait (it is in use,
+/// neither missing nor unreadable), else "设置数据库无法读取：<file>（<reason>）".
 std::wstring FailedSettingsReadMessage(const std::wstring &file, const basekit::SqlError &error);
 /// "设置数据库无法读取：<file>（<reason>）。程序无法运行，将退出。"
 std::wstring UnreadableSettingsMessage(const std::wstring &file, const basekit::SqlError &error);
+/// The start-up's question while another program holds the database locked: the in-use text of
+/// FailedSettingsReadMessage and "。请关闭使用它的程序，然后重试。"
+std::wstring SettingsInUseQuestion(const std::wstring &file, const basekit::SqlError &error);
 /// "设置数据库无法写入：<file>（<reason>）"
 std::wstring UnwritableSettingsMessage(const std::wstring &file, const basekit::SqlError &error);
 
@@ -34,7 +38,9 @@ void LogSettingsDatabaseFault(const std::wstring &message);
 
 /// At start-up, before anything is laid out: when the settings database named by "sysDb"
 /// cannot be opened or read, tells the player and standard error and ends the program through
-/// the window system; false then (a window system that returns lets the caller stop). True
+/// the window system; false then (a window system that returns lets the caller stop). While
+/// another program holds it locked, asks whether to try again (SettingsInUseQuestion, also on
+/// standard error): "重试" reads it again, "退出" ends the program with the same status. True
 /// when it reads, and when the settings name no database at all.
 bool SettingsDatabaseReadable(const basekit::TextMap &settings, CSystemDao &dao, WindowSystem &windows);
 
@@ -43,9 +49,14 @@ bool SettingsDatabaseReadable(const basekit::TextMap &settings, CSystemDao &dao,
 void WarnSettingsDatabaseUnwritable(const basekit::TextMap &settings, const basekit::SqlError &error,
                                     WindowSystem &windows);
 
+/// Whether the last read of the window's settings service failed.
+bool LastSettingsReadFailed(SettingsContext &context);
+
 /// The error reply of a read of the window's settings service that failed (FailedSettingsReadMessage,
 /// also written on standard error). A failed read is never taken for a read without rows.
 std::wstring SettingsReadFailure(SettingsContext &context);
+/// The same for a read of the database named by the settings' "sysDb" that failed with error.
+std::wstring SettingsReadFailure(const basekit::TextMap &settings, const basekit::SqlError &error);
 
 /// The error reply of a change the window's settings service did not store: failure ("切换失败！")
 /// followed by the unwritable-database message when the database reported a failure (also

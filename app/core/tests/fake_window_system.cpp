@@ -32,6 +32,12 @@ void FakeWindowSystem::PostToUserInterface(std::function<void()> task)
     postedArrived_.notify_all();
 }
 
+bool FakeWindowSystem::AskToRetry(const std::wstring &text)
+{
+    retryQuestions.push_back(text);
+    return onRetryQuestion ? onRetryQuestion(text) : false;
+}
+
 bool FakeWindowSystem::ConfirmReplace(const std::string &path)
 {
     replaceQuestions.push_back(path);

@@ -50,6 +50,7 @@ public:
     bool ConfirmReplace(const std::string &path) override;
     std::optional<std::string> ChooseFileToOpen(FileKind kind) override { return Next(openAnswers, kind); }
     void ShowMessage(const std::wstring &text) override { messages.push_back(text); }
+    bool AskToRetry(const std::wstring &text) override;
     bool OpenWithDefaultApplication(const std::wstring &target) override
     {
         opened.push_back(target);
@@ -76,6 +77,9 @@ public:
     std::deque<bool> replaceAnswers;
     std::vector<std::string> replaceQuestions; ///< the file each of those questions named
     std::vector<std::wstring> messages, opened;
+    /// The questions that offered to try again, and the answer to each: "退出" when unset.
+    std::vector<std::wstring> retryQuestions;
+    std::function<bool(const std::wstring &)> onRetryQuestion;
     std::optional<int> exitStatus;
     /// What a modal pop-up's page asks while it is open, and what it got.
     std::function<void(PageWindow &)> onModal; ///< runs first, when set

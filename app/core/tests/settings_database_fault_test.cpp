@@ -1,8 +1,11 @@
 // A settings database that cannot be read or written: what the player and standard error are
 // told, and that a change the database refused is never answered as stored.
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -12,12 +15,14 @@
 #include "settings/product_handlers.h"
 #include "settings/system_config_handlers.h"
 #include "settings_test_database.h"
+#include "support/locking_connection.h"
 #include "test_app.h"
 
 namespace qel::testing {
 namespace {
 
 using basekit::JsonUtil;
+using basekit::test_support::LockingConnection;
 
 // The database itself refuses every change of the tables the settings requests write, as a
 // read-only file does (the tests run as root, whom file permissions do not stop).
@@ -40,6 +45,10 @@ protected:
         return L"设置数据库无法读取：" + file + L"（" + reason + L"）。程序无法运行，将退出。";
     }
     std::wstring StoredGame() { return Setting(L"currentProduct") + L"/" + Setting(L"currentFlag"); }
+    std::wstring InUse() const
+    {
+        return L"设置数据库正被其他程序使用：" + File() + L"（database is locked）";
+    }
 };
 
 TEST_F(SettingsDatabaseFaultTest, ChangesTheDatabaseRefusesAreAnsweredAsFailuresWithTheFileAndReason)
@@ -163,32 +172,7 @@ TEST_F(SettingsDatabaseFaultTest, ADatabaseThatCannotBeWrittenIsToldAtStartAndKe
     EXPECT_EQ(Setting(L"showTip"), L"true");
 }
 
-// A second connection, as another copy of the program has, that holds the database locked
-// against every reader until it is released.
-class LockingConnection {
-public:
-    explicit LockingConnection(const std::filesystem::path &path)
-    {
-        EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~LockingConnection() { Release(); }
-    LockingConnection(const LockingConnection &) = delete;
-    LockingConnection &operator=(const LockingConnection &) = delete;
-    void Release()
-    {
-        if (db_ != nullptr) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(db_);
-            db_ = nullptr;
-        }
-    }
-
-private:
-    sqlite3 *db_ = nullptr;
-};
-
-TEST_F(SettingsDatabaseFaultTest, ADatabaseLockedBeyondTheBusyWaitIsAFailedReadAndTheProgramGoesOn)
+TEST_F(SettingsDatabaseFaultTest, ADatabaseLockedBeyondTheBusyWaitIsInUseAndTheProgramGoesOn)
 {
     TestApp t(File());
     const std::wstring request = L"{\"method\":\"GetSystemConfig\"}";
@@ -198,7 +182,7 @@ TEST_F(SettingsDatabaseFaultTest, ADatabaseLockedBeyondTheBusyWaitIsAFailedReadA
     ::testing::internal::CaptureStderr();
     const std::wstring reply = t.Main(request); // waits out the busy timeout
     const std::string logged = ::testing::internal::GetCapturedStderr();
-    const std::wstring message = L"设置数据库无法读取：" + File() + L"（database is locked）";
+    const std::wstring message = InUse();
     EXPECT_EQ(reply, JsonUtil::Msg(L"error", message));
     EXPECT_EQ(logged, StderrLine(message));
     EXPECT_EQ(t.windows.exitStatus, std::nullopt) << "the program goes on";
@@ -213,6 +197,121 @@ TEST_F(SettingsDatabaseFaultTest, ADatabaseLockedBeyondTheBusyWaitIsAFailedReadA
     other.Release();
     EXPECT_NE(t.Main(request).find(L"productName:\"Magic3\""), std::wstring::npos);
     EXPECT_EQ(t.windows.exitStatus, std::nullopt);
+}
+
+// Every request a window opening asks of the settings database, answered under a lock that
+// outlasts the busy wait: each is the in-use failure (the error reply every page reads), never
+// a list without rows, and the window waits out one busy timeout for all of them together, not
+// one or two per request as a page that keeps asking would otherwise make it. Once the lock is
+// gone the window reads again at its first request.
+TEST_F(SettingsDatabaseFaultTest, EveryReadUnderTheLockIsTheInUseFailureAndTheWindowWaitsOnce)
+{
+    using Clock = std::chrono::steady_clock;
+    TestApp t(File());
+    t.app->runtimeConfig()[L"lotteryCategory"] = L"Magic3_Fc";
+    std::vector<std::wstring> trendRequests;
+    std::vector<std::wstring> trendReplies;
+    const std::wstring trendTitles =
+        L"{\"method\":\"GetTableTitle\",\"productName\":\"Magic3\",\"tableId\":20,"
+        L"\"flag\":\"Magic3\",\"tab\":\"base\"}";
+    const wchar_t *const mainRequests[] = {
+        L"{\"method\":\"GetTableTitle\",\"productName\":\"Magic3\",\"tableId\":1,\"flag\":\"zhiXuan\","
+        L"\"tab\":\"\"}",
+        L"{\"method\":\"GetComponentConfig\",\"productName\":\"Magic3\"}",
+        L"{\"method\":\"GetDict\",\"productName\":\"Magic3\"}",
+        L"{\"method\":\"GetAdvertisement\"}",
+        L"{\"method\":\"getAdvertisementByLotteryCategory\"}",
+        L"{\"method\":\"GetComboboxData\",\"productName\":\"Magic3\",\"quickSelectName\":\"numSelect\"}",
+        L"{\"method\":\"GetTip\",\"id\":\"1010\"}",
+        L"{\"method\":\"GetProductList\"}",
+        L"{\"method\":\"GetPluginList\"}",
+        L"{\"method\":\"GetSystemConfig\"}",
+    };
+    const wchar_t *const popupRequests[] = {
+        L"{\"method\":\"GetIndexExplanation\",\"productName\":\"Magic3\",\"castType\":\"zhiXuan\"}",
+    };
+
+    LockingConnection other(dbPath_);
+    ::testing::internal::CaptureStderr();
+    const Clock::time_point start = Clock::now();
+    std::vector<std::wstring> mainReplies;
+    for (const wchar_t *request : mainRequests) {
+        mainReplies.push_back(t.Main(request));
+    }
+    const Clock::duration mainWaited = Clock::now() - start;
+    // The trend window opens under the same lock: it asks for its titles, then for the rest.
+    t.windows.onModal = [&](PageWindow &popup) {
+        trendReplies.push_back(popup.Execute(trendTitles));
+        for (const wchar_t *request : popupRequests) {
+            trendReplies.push_back(popup.Execute(request));
+        }
+        for (int i = 0; i < 5; ++i) {
+            trendReplies.push_back(popup.Execute(trendTitles));
+        }
+    };
+    const Clock::time_point popupStart = Clock::now();
+    t.Main(L"{\"method\":\"GetDataAnalysis\"}");
+    const Clock::duration popupWaited = Clock::now() - popupStart;
+    ::testing::internal::GetCapturedStderr();
+
+    const std::wstring failure = JsonUtil::Msg(L"error", InUse());
+    for (std::size_t i = 0; i < mainReplies.size(); ++i) {
+        EXPECT_EQ(mainReplies[i], failure) << basekit::UnicodeToUTF8Str(mainRequests[i]);
+    }
+    ASSERT_EQ(trendReplies.size(), 7U);
+    for (const std::wstring &reply : trendReplies) {
+        EXPECT_EQ(reply, failure);
+    }
+    const auto busyWait = std::chrono::milliseconds(basekit::CSqlite3Dao::kBusyTimeoutMs);
+    EXPECT_LT(mainWaited, busyWait * 3 / 2) << "one busy wait for all the main window's reads";
+    EXPECT_LT(popupWaited, busyWait * 3 / 2) << "one busy wait for all the trend window's reads";
+
+    other.Release();
+    EXPECT_EQ(t.Main(mainRequests[0]).find(L"flag:\"error\""), std::wstring::npos);
+    EXPECT_NE(t.Main(mainRequests[1]).find(L"moduleName:\"heZhi\""), std::wstring::npos);
+}
+
+// The start with the database locked by another program: a question that names the file and the
+// lock and offers to try again; "重试" once the lock is gone starts the program as usual, "退出"
+// ends it before anything is laid out.
+TEST_F(SettingsDatabaseFaultTest, AStartUnderTheLockAsksToTryAgain)
+{
+    const std::wstring question = InUse() + L"。请关闭使用它的程序，然后重试。";
+    {
+        SCOPED_TRACE("重试 after the lock is gone");
+        TestApp t(File());
+        std::optional<LockingConnection> other(std::in_place, dbPath_);
+        t.windows.onRetryQuestion = [&](const std::wstring &) {
+            other.reset();
+            return true;
+        };
+        ::testing::internal::CaptureStderr();
+        t.app->Start();
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), StderrLine(question));
+        EXPECT_EQ(t.windows.retryQuestions, std::vector<std::wstring>{question});
+        EXPECT_TRUE(t.windows.messages.empty());
+        EXPECT_EQ(t.windows.exitStatus, std::nullopt);
+        EXPECT_EQ(t.windows.timers.size(), 1U) << "the main window was laid out";
+        EXPECT_EQ(Setting(L"switchTimes"), L"1") << "the start was counted";
+    }
+    {
+        SCOPED_TRACE("重试 while it is held, then 退出");
+        TestApp t(File());
+        LockingConnection other(dbPath_);
+        std::vector<bool> answers = {true, false};
+        t.windows.onRetryQuestion = [&](const std::wstring &) {
+            const bool answer = answers.front();
+            answers.erase(answers.begin());
+            return answer;
+        };
+        ::testing::internal::CaptureStderr();
+        t.app->Start();
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(t.windows.retryQuestions, (std::vector<std::wstring>{question, question}));
+        EXPECT_TRUE(t.windows.messages.empty()) << "no word of a database that cannot be read";
+        EXPECT_EQ(t.windows.exitStatus, 1);
+        EXPECT_TRUE(t.windows.timers.empty()) << "nothing was laid out";
+    }
 }
 
 TEST_F(SettingsDatabaseFaultTest, AWritableDatabaseStartsWithoutAMessage)

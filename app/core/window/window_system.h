@@ -78,6 +78,8 @@ public:
     virtual bool ConfirmReplace(const std::string &path) = 0;
     virtual std::optional<std::string> ChooseFileToOpen(FileKind kind) = 0;
     virtual void ShowMessage(const std::wstring &text) = 0;
+    /// A question with the answers "重试" and "退出" (closing it answers "退出"): true for "重试".
+    virtual bool AskToRetry(const std::wstring &text) = 0;
     /// Opens the target (a web address, or a tool's program or file) with the desktop's default
     /// application. The core hands it only what ClassifyShellTarget lets through (shell_target.h).
     virtual bool OpenWithDefaultApplication(const std::wstring &target) = 0;

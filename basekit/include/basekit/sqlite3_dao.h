@@ -14,8 +14,16 @@
 /// by another connection instead of failing at once, and the operations of one object are
 /// serialised by a lock of its own, so two threads sharing an object never interleave their
 /// statements (a batch runs as a whole).
+///
+/// A lock that outlasts the busy timeout is held by another program for a while (a second copy of
+/// the program in a long transaction, a shell): connections that share a LockWait (one owner's,
+/// see shareLockWaitWith) stop waiting for it once one of their operations waited in vain. Each
+/// later operation still tries, so a released lock is seen at once, but fails at once while the
+/// lock is held, until one gets through and the wait is back. So however many statements a
+/// request runs and however often a page asks, the owner waits out one busy timeout at a time.
 #pragma once
 
+#include <atomic>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -44,6 +52,23 @@ using UnorderedTextMap = std::unordered_map<std::wstring, std::wstring>;
 struct SqlError {
     int code = 0;
     std::string text;
+};
+
+/// Whether the failure was another connection's lock outlasting the wait ("database is locked"):
+/// the database is in use, neither missing nor unreadable, and may well be read a moment later.
+BASEKIT_EXPORT bool IsLockedByAnother(const SqlError &error);
+
+/// Whether the connections sharing it wait for another connection's lock (see the file's head).
+/// Safe to share between threads.
+class BASEKIT_EXPORT LockWait {
+public:
+    /// The busy timeout the next operation starts with: kBusyTimeoutMs, or 0 after a wait in vain.
+    int TimeoutMs() const;
+    void NoteWaitedInVain() { waitedInVain_ = true; }
+    void NoteGotThrough() { waitedInVain_ = false; }
+
+private:
+    std::atomic<bool> waitedInVain_{false};
 };
 
 class BASEKIT_EXPORT CSqlite3Dao {
@@ -77,6 +102,9 @@ public:
     /// The first failure of the last operation (open, query, update, batch); code 0 when it
     /// succeeded. Without a connection every operation fails with the reason the open failed.
     SqlError lastError() const;
+    /// From now on this connection waits for locks as other does, and stops and starts waiting
+    /// with it (the two connections of one window, say).
+    void shareLockWaitWith(const CSqlite3Dao &other);
 
 protected:
     /// One RowMap per result row, in the statement's order; a repeated column name keeps its
@@ -112,9 +140,12 @@ private:
         void operator()(sqlite3 *db) const;
     };
     class Statement;
+    class Operation;
 
-    // Every public operation starts with BeginOperation and records its first failure.
+    // Every public operation is one Operation: it holds the object's lock, starts with
+    // BeginOperation, records its first failure and ends with EndOperation.
     void BeginOperation();
+    void EndOperation();
     void NoteFailure(int rc);
     int ExecLocked(const char *sql);
     MapList QueryLocked(const std::wstring &sql, const SqlParams &params);
@@ -123,6 +154,8 @@ private:
     std::unique_ptr<sqlite3, Closer> db_;
     SqlError openError_;
     SqlError lastError_;
+    std::shared_ptr<LockWait> lockWait_ = std::make_shared<LockWait>();
+    int appliedTimeoutMs_ = -1; // the busy timeout the connection has; -1: not set yet
     mutable std::recursive_mutex mutex_;
 };
 
