@@ -18,6 +18,11 @@
             return false;
         };
         var constants = qel.ConstantModel.load(window.baseConfig || {});
+        // Without its panels the page cannot be laid out: it says why, as without its configuration.
+        if (qel.ConService.readFailure()) {
+            window.showConfigFailure(qel.ConService.readFailure());
+            return;
+        }
         var controller = new qel.Controller(constants);
         qel.controller = controller;
         controller.build();

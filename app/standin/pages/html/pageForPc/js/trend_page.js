@@ -42,17 +42,26 @@ var trendPage = (function ($) {
         });
     }
 
-    // The table types of the game: those for which grid 20 holds columns of the game's own.
+    // The table types of the game: those for which grid 20 holds columns of the game's own. A
+    // reply that is an error (the settings database in use by another program, say) ends the
+    // asking: the other tables would only fail the same way. { types, failure }.
     function offeredTypes() {
-        return trendRules.tableTypes().filter(function (type) {
+        var types = [];
+        var failure = "";
+        trendRules.tableTypes().some(function (type) {
             var reply = callCpp({ method: "GetTableTitle", productName: config.productName,
                                   flag: config.productName, tab: type, tableId: HISTORY_GRID });
-            if (!trendRules.hasOwnColumns(reply)) {
-                return false;
+            if (reply && reply.flag === "error") {
+                failure = popupPage.failureOf(reply);
+                return true;
             }
-            titles[type] = reply.children;
-            return true;
+            if (trendRules.hasOwnColumns(reply)) {
+                titles[type] = reply.children;
+                types.push(type);
+            }
+            return false;
         });
+        return { types: types, failure: failure };
     }
 
     // The newest draw numbers of the game for a range; the range is left out when the service
@@ -239,10 +248,11 @@ var trendPage = (function ($) {
             message("走势图表无法打开：页面组件或彩种设置缺失！", true);
             return;
         }
-        var types = offeredTypes();
-        if (!types.length) {
+        var offered = offeredTypes();
+        var types = offered.types;
+        if (offered.failure || !types.length) {
             enable(["trendCount", "trendByCount", "trendBegin", "trendEnd", "trendByRange"], false);
-            message("该彩种暂无走势图表！", true);
+            message(offered.failure || "该彩种暂无走势图表！", true);
             return;
         }
         buildTable();

@@ -12,29 +12,53 @@
         return callCpp(request);
     }
 
+    // The text of the last read of the settings database that failed, "" once one succeeds.
+    var readFailure = "";
+
+    // A read of the settings database. An error reply (the database in use by another program,
+    // say) is no list without rows: it is shown once, until a read gets through again, and
+    // answered as no reply, which every caller takes as nothing read.
+    function read(method, members) {
+        var reply = call(method, members);
+        if (!reply || reply.flag !== "error") {
+            readFailure = "";
+            return reply;
+        }
+        var messager = qel.controller && qel.controller.messager;
+        if (!readFailure && messager) {
+            messager.showReply(reply, "设置读取失败！");
+        }
+        readFailure = String(reply.msg || "设置读取失败！");
+        return undefined;
+    }
+
     var ConService = {
         call: call,
+        // The text of the last read that failed, while no read has got through since; else "".
+        readFailure: function () {
+            return readFailure;
+        },
         getSystemConfig: function () {
             return call("GetSystemConfig");
         },
         getComponentConfig: function (game) {
-            return call("GetComponentConfig", { productName: game });
+            return read("GetComponentConfig", { productName: game });
         },
         getDict: function (game) {
-            return call("GetDict", { productName: game });
+            return read("GetDict", { productName: game });
         },
         getTableTitle: function (game, tableId, castType, tab) {
-            return call("GetTableTitle", { productName: game, tableId: tableId, flag: castType || "", tab: tab || "" });
+            return read("GetTableTitle", { productName: game, tableId: tableId, flag: castType || "", tab: tab || "" });
         },
         getAdvertisement: function (config) {
-            return call("GetAdvertisement", { productName: config.productName, area: config.area, flag: config.flag });
+            return read("GetAdvertisement", { productName: config.productName, area: config.area, flag: config.flag });
         },
         getComboboxData: function (game, quickSelectName, castType) {
-            return call("GetComboboxData", { productName: game, quickSelectName: quickSelectName,
+            return read("GetComboboxData", { productName: game, quickSelectName: quickSelectName,
                                              castType: castType || "" });
         },
         getTip: function (id) {
-            return call("GetTip", { id: String(id) });
+            return read("GetTip", { id: String(id) });
         },
         saveCalType: function (id, calType) {
             return call("SaveCalType", { id: String(id), calType: calType });
@@ -78,13 +102,13 @@
             return call("SaveConfig", { name: name, productName: game, rows: rows });
         },
         getProductList: function () {
-            return call("GetProductList");
+            return read("GetProductList");
         },
         toggle: function (product) {
             return call("Toggle", { productName: product.productName, flag: product.flag, area: product.area });
         },
         getPluginList: function () {
-            return call("GetPluginList");
+            return read("GetPluginList");
         },
         changeState: function (id, isUse) {
             return call("ChangeState", { id: Number(id), isUse: Number(isUse) });
