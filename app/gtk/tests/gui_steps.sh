@@ -14,6 +14,7 @@
 #   watch_stderr <file>: the program's standard error goes there; the test fails when it holds a
 #     GTK warning (start_qel watches its own file)
 #   start_window_manager: a window manager on the virtual X server, as on a desktop (see below)
+#   hold_lock <database>, release_lock: see below
 # A test may define cleanup_extra, which runs when the test ends, before the copy goes.
 
 # The program's standard error files of this test. A GTK warning or critical in one means a
@@ -37,6 +38,7 @@ finish() {
   fi
   [[ -z "${window_manager_pid:-}" ]] || kill "$window_manager_pid" 2>/dev/null
   [[ -z "${standin_pid:-}" ]] || kill "$standin_pid" 2>/dev/null
+  [[ -z "${locker_pid:-}" ]] || kill "$locker_pid" 2>/dev/null
   [[ -z "${scratch:-}" ]] || rm -rf "$scratch"
   if gtk_warnings >&2; then
     echo "FAIL: GTK warned on the program's standard error (above)" >&2
@@ -216,4 +218,26 @@ exit_program() {
   status=$?
   [[ $status -eq 0 ]] || fail "the program ended with status $status"
   echo "PASS"
+}
+
+# hold_lock <database>: another program (the sqlite3 shell here, a second copy of the program in
+# life) begins a transaction that holds the database against every reader until release_lock. Its
+# shell answers line by line (stdbuf), so the lock is known to be held when this returns. (Through
+# two pipes of its own: bash keeps one coprocess at a time, the program's.)
+hold_lock() {
+  local answer
+  [[ -p "$scratch/locker-in" ]] || mkfifo "$scratch/locker-in" "$scratch/locker-out" ||
+    fail "cannot make the sqlite3 shell's pipes"
+  stdbuf -oL sqlite3 "$1" <"$scratch/locker-in" >"$scratch/locker-out" 2>&1 &
+  locker_pid=$!
+  exec {to_locker}>"$scratch/locker-in" {from_locker}<"$scratch/locker-out"
+  echo "BEGIN EXCLUSIVE; SELECT 'locked';" >&"$to_locker"
+  IFS= read -r -t 10 answer <&"$from_locker" || fail "the sqlite3 shell did not answer"
+  [[ "$answer" == "locked" ]] || fail "the database was not locked: $answer"
+}
+release_lock() {
+  printf 'ROLLBACK;\n.quit\n' >&"$to_locker"
+  exec {to_locker}>&- {from_locker}<&-
+  wait "$locker_pid" 2>/dev/null
+  locker_pid=""
 }
