@@ -209,14 +209,12 @@ TEST_F(SettingsDatabaseFaultTest, EveryReadUnderTheLockIsTheInUseFailureAndTheWi
     using Clock = std::chrono::steady_clock;
     TestApp t(File());
     t.app->runtimeConfig()[L"lotteryCategory"] = L"Magic3_Fc";
-    std::vector<std::wstring> trendRequests;
     std::vector<std::wstring> trendReplies;
     const std::wstring trendTitles =
         L"{\"method\":\"GetTableTitle\",\"productName\":\"Magic3\",\"tableId\":20,"
         L"\"flag\":\"Magic3\",\"tab\":\"base\"}";
     const wchar_t *const mainRequests[] = {
-        L"{\"method\":\"GetTableTitle\",\"productName\":\"Magic3\",\"tableId\":1,\"flag\":\"zhiXuan\","
-        L"\"tab\":\"\"}",
+        L"{\"method\":\"GetTableTitle\",\"productName\":\"Magic3\",\"tableId\":1,\"flag\":\"zhiXuan\"}",
         L"{\"method\":\"GetComponentConfig\",\"productName\":\"Magic3\"}",
         L"{\"method\":\"GetDict\",\"productName\":\"Magic3\"}",
         L"{\"method\":\"GetAdvertisement\"}",
