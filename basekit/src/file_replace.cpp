@@ -3,13 +3,18 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "basekit/replace_way.h"
 #include "basekit/unique_fd.h"
+#include "basekit/unique_name.h"
+#include "extended_attributes.h"
+#include "path_parts.h"
 
 namespace basekit {
 namespace {
@@ -43,21 +48,22 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-std::string FolderOf(const std::string &path)
+// ".<name>.": hidden beside the file, so that the rename stays on one file system.
+std::string TemporaryPrefix(const std::string &name)
 {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
+    return "." + name + ".";
 }
 
-// "<folder>/.<name>.XXXXXX": hidden beside the file, so that the rename stays on one file system.
-std::string TemporaryTemplate(const std::string &path)
+std::string TemporaryName(const std::string &name)
 {
-    const std::size_t slash = path.rfind('/');
+    return TemporaryPrefix(name) + std::string(kUniqueNameSuffix);
+}
+
+std::string TemporaryTemplate(const std::string &target)
+{
+    const std::size_t slash = target.rfind('/');
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    return path.substr(0, nameStart) + "." + path.substr(nameStart) + ".XXXXXX";
+    return target.substr(0, nameStart) + TemporaryName(target.substr(nameStart));
 }
 
 // The permissions a newly created file gets under the process's umask. The mask is read from
@@ -80,10 +86,12 @@ mode_t UmaskMode()
     return static_cast<mode_t>(0666 & ~mask);
 }
 
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+
 mode_t ModeFor(const std::string &target, FileModeRule rule)
 {
     if (rule == FileModeRule::OwnerOnly) {
-        return S_IRUSR | S_IWUSR;
+        return kOwnerOnly;
     }
     struct stat existing {};
     if (::lstat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
@@ -92,7 +100,7 @@ mode_t ModeFor(const std::string &target, FileModeRule rule)
     return UmaskMode();
 }
 
-// Puts the rename on the disk. A file system that cannot flush a folder (EINVAL) has nothing to
+// Puts a new name on the disk. A file system that cannot flush a folder (EINVAL) has nothing to
 // flush; any other failure means the new name may not survive a power failure.
 std::error_code FlushFolder(const std::string &folder)
 {
@@ -106,9 +114,42 @@ std::error_code FlushFolder(const std::string &folder)
     return {};
 }
 
-// Writes the bytes to a new hidden file beside target and flushes them; its path on success.
-std::error_code WriteTemporary(const std::string &target, std::string_view bytes, mode_t mode,
-                               std::string &temporary)
+// Once the new content is under the file's name the save has happened, and says so: a folder
+// that could not be flushed only puts the new name at risk of a power failure, which is said on
+// standard error.
+void FlushFolderOfWrittenFile(const std::string &target)
+{
+    const std::string folder = FolderOf(target);
+    if (const std::error_code failure = FlushFolder(folder)) {
+        std::fprintf(stderr, "qel: save: %s is written, but its folder %s could not be flushed (%s)\n",
+                     target.c_str(), folder.c_str(), failure.message().c_str());
+        std::fflush(stderr);
+    }
+}
+
+// Gives the new temporary file its mode and the old file's extended attributes, then the bytes,
+// flushed to the disk. Nothing when the attributes could not be copied.
+std::optional<std::error_code> FillTemporary(int fd, const std::string &target, std::string_view bytes,
+                                             mode_t mode, bool existing)
+{
+    if (::fchmod(fd, mode) != 0) {
+        return LastError();
+    }
+    if (existing && !CopyExtendedAttributes(target, fd)) {
+        return std::nullopt;
+    }
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+        return LastError();
+    }
+    return std::error_code();
+}
+
+// The rename way: the bytes go to a new temporary file beside target, which takes the old file's
+// mode and extended attributes, is flushed, and is renamed over it. Nothing when it cannot keep
+// the old file's extended attributes, or when no temporary file can be made beside a file that is
+// there: that file is written in place instead.
+std::optional<std::error_code> ReplaceByRename(const std::string &target, std::string_view bytes, mode_t mode,
+                                               bool existing)
 {
     const std::string pattern = TemporaryTemplate(target);
     std::vector<char> name(pattern.begin(), pattern.end());
@@ -117,18 +158,88 @@ std::error_code WriteTemporary(const std::string &target, std::string_view bytes
     // a link, whatever lies in the folder.
     UniqueFd fd(::mkostemp(name.data(), O_CLOEXEC));
     if (fd.get() < 0) {
+        return existing ? std::nullopt : std::optional(LastError());
+    }
+    const std::string temporary(name.data());
+    std::optional<std::error_code> filled = FillTemporary(fd.get(), target, bytes, mode, existing);
+    if (!fd.Close() && filled && !*filled) {
+        filled = LastError();
+    }
+    if (!filled || *filled) {
+        ::unlink(temporary.c_str());
+        return filled;
+    }
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+        const std::error_code failure = LastError();
+        ::unlink(temporary.c_str());
+        return failure;
+    }
+    FlushFolderOfWrittenFile(target);
+    return std::error_code();
+}
+
+// Reserves the blocks the new content needs without changing the file, so that a full disk
+// refuses the save before the old content is touched. A file system that cannot reserve ahead
+// (EOPNOTSUPP) is written without it.
+bool ReserveSpace(int fd, std::size_t size)
+{
+    if (size == 0) {
+        return true;
+    }
+    for (;;) {
+        if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) {
+            return true;
+        }
+        if (errno != EINTR) {
+            return errno == EOPNOTSUPP || errno == ENOSYS;
+        }
+    }
+}
+
+std::error_code FillInPlace(int fd, std::string_view bytes, FileModeRule modeRule)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
         return LastError();
     }
-    temporary.assign(name.data());
-    std::error_code failure;
-    if (::fchmod(fd.get(), mode) != 0 || !WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
-        failure = LastError();
+    if (!S_ISREG(status.st_mode)) {
+        return std::make_error_code(std::errc::invalid_argument); // replaced by something else meanwhile
     }
+    if (modeRule == FileModeRule::OwnerOnly && (status.st_mode & 07777) != kOwnerOnly &&
+        ::fchmod(fd, kOwnerOnly) != 0) {
+        return LastError();
+    }
+    if (!ReserveSpace(fd, bytes.size()) || !WriteAll(fd, bytes) ||
+        ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0) {
+        return LastError();
+    }
+    return {};
+}
+
+// The in-place way. An existing file is opened without being cut, so its old content stays until
+// the new one has its room; a missing one (whose temporary name would not fit) is made under its
+// own name, exclusively, and removed again when it could not be written.
+std::error_code WriteInPlace(const std::string &target, std::string_view bytes, FileModeRule modeRule,
+                             bool existing)
+{
+    const int flags =
+        O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (existing ? 0 : O_CREAT | O_EXCL);
+    // A new file: the umask shapes 0666 as it shapes every new file.
+    const mode_t newMode = modeRule == FileModeRule::OwnerOnly ? kOwnerOnly : 0666;
+    UniqueFd fd(::open(target.c_str(), flags, newMode));
+    if (fd.get() < 0) {
+        return LastError();
+    }
+    std::error_code failure = FillInPlace(fd.get(), bytes, modeRule);
     if (!fd.Close() && !failure) {
         failure = LastError();
     }
-    if (failure) {
-        ::unlink(temporary.c_str());
+    if (!existing) {
+        if (failure) {
+            ::unlink(target.c_str());
+        } else {
+            FlushFolderOfWrittenFile(target);
+        }
     }
     return failure;
 }
@@ -159,6 +270,11 @@ std::string FollowLinks(const std::string &path, std::error_code &error)
     }
 }
 
+bool IsReplaceTemporaryName(std::string_view entry, std::string_view fileName)
+{
+    return IsUniqueName(entry, TemporaryPrefix(std::string(fileName)));
+}
+
 std::error_code ReplaceFileContent(const std::string &path, std::string_view bytes, FileModeRule modeRule)
 {
     std::error_code failure;
@@ -166,17 +282,14 @@ std::error_code ReplaceFileContent(const std::string &path, std::string_view byt
     if (failure) {
         return failure;
     }
-    std::string temporary;
-    failure = WriteTemporary(target, bytes, ModeFor(target, modeRule), temporary);
-    if (failure) {
-        return failure;
+    const ReplaceFacts facts = ReadReplaceFacts(target, TemporaryName(NameOf(target)).size());
+    if (ChooseReplaceWay(facts) == ReplaceWay::Rename) {
+        if (std::optional<std::error_code> renamed =
+                ReplaceByRename(target, bytes, ModeFor(target, modeRule), facts.exists)) {
+            return *renamed;
+        }
     }
-    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-        failure = LastError();
-        ::unlink(temporary.c_str());
-        return failure;
-    }
-    return FlushFolder(FolderOf(target));
+    return WriteInPlace(target, bytes, modeRule, facts.exists);
 }
 
 } // namespace basekit

@@ -1,14 +1,18 @@
 #include "basekit/file_replace.h"
 
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "basekit/replace_way.h"
+#include "support/attribute_folder.h"
 #include "support/file_facts.h"
 #include "support/scratch_folder.h"
 
@@ -88,16 +92,172 @@ TEST_F(FileReplaceTest, AFailedReplaceLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_EQ(ReplaceFileContent(Path("taken"), "1", FileModeRule::KeepOrUmask), std::errc::is_a_directory);
     EXPECT_EQ(ReplaceFileContent(Path("missing/plan.txt"), "1", FileModeRule::KeepOrUmask),
               std::errc::no_such_file_or_directory);
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"taken", "taken/inside"}));
+    // A file where the folder should be: nothing can be made below it, by any user.
+    Put(Path("plan.txt"), "old");
+    EXPECT_EQ(ReplaceFileContent(Path("plan.txt/inner.txt"), "1", FileModeRule::KeepOrUmask),
+              std::errc::not_a_directory);
+    EXPECT_EQ(Read(Path("plan.txt")), "old");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"plan.txt", "taken", "taken/inside"}));
+}
 
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "folder permissions do not stop the super-user from writing";
+TEST(ChooseReplaceWayTest, RenamesOnlyWhenTheNewFileKeepsEverythingTheOldOneHad)
+{
+    // The user's own file of one link, in a folder the user may change, as a new file would be.
+    ReplaceFacts own;
+    own.exists = true;
+    own.links = 1;
+    own.owner = own.newOwner = 1000;
+    own.group = own.newGroup = 100;
+    own.folderWritable = true;
+    own.temporaryNameFits = true;
+    const auto with = [&own](auto change) {
+        ReplaceFacts facts = own;
+        change(facts);
+        return facts;
+    };
+    struct Case {
+        const char *what;
+        ReplaceFacts facts;
+        ReplaceWay way;
+    };
+    const Case cases[] = {
+        {"the user's own file", own, ReplaceWay::Rename},
+        {"a second hard link", with([](ReplaceFacts &f) { f.links = 2; }), ReplaceWay::InPlace},
+        {"another owner", with([](ReplaceFacts &f) { f.owner = 0; }), ReplaceWay::InPlace},
+        {"another group", with([](ReplaceFacts &f) { f.group = 0; }), ReplaceWay::InPlace},
+        {"the group a set-group-id folder gives", with([](ReplaceFacts &f) { f.group = f.newGroup = 50; }),
+         ReplaceWay::Rename},
+        {"a folder the user cannot write", with([](ReplaceFacts &f) { f.folderWritable = false; }),
+         ReplaceWay::InPlace},
+        {"a sticky folder", with([](ReplaceFacts &f) { f.folderSticky = true; }), ReplaceWay::InPlace},
+        {"a name too long for the temporary one", with([](ReplaceFacts &f) { f.temporaryNameFits = false; }),
+         ReplaceWay::InPlace},
+        {"no file yet", with([](ReplaceFacts &f) { f.exists = false; }), ReplaceWay::Rename},
+        {"no file yet in a sticky folder", with([](ReplaceFacts &f) {
+             f.exists = false;
+             f.folderSticky = true;
+         }),
+         ReplaceWay::Rename},
+        {"no file yet, a name too long", with([](ReplaceFacts &f) {
+             f.exists = false;
+             f.temporaryNameFits = false;
+         }),
+         ReplaceWay::InPlace},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(ChooseReplaceWay(c.facts), c.way) << c.what;
     }
-    Put(Path("kept/plan.txt"), "old");
-    fs::permissions(Path("kept"), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(ReplaceFileContent(Path("kept/plan.txt"), "new", FileModeRule::KeepOrUmask),
-              std::errc::permission_denied);
-    EXPECT_EQ(Read(Path("kept/plan.txt")), "old");
+}
+
+ino_t Inode(const std::string &path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+// Each case lays out a folder and a file in it ("plan.txt" unless it says another name), saves
+// over the file, and tells which way it must have gone: in place keeps the file (its inode), a
+// rename makes a new one. Either way the file keeps its owner and group and holds the new bytes.
+TEST_F(FileReplaceTest, EachFileIsWrittenTheWayThatKeepsWhatItHad)
+{
+    constexpr uid_t kOther = 65534; // nobody, as root may make a file another's
+    struct Case {
+        const char *what;
+        bool needsRoot;
+        std::string name;
+        void (*layOut)(const std::string &folder, const std::string &file);
+        ReplaceWay way;
+    };
+    const auto plain = [](const std::string &, const std::string &) {};
+    const Case cases[] = {
+        {"the user's own file", false, "plan.txt", plain, ReplaceWay::Rename},
+        {"a second hard link", false, "plan.txt",
+         [](const std::string &folder, const std::string &file) {
+             fs::create_hard_link(file, folder + "/link");
+         },
+         ReplaceWay::InPlace},
+        {"another owner and group", true, "plan.txt",
+         [](const std::string &, const std::string &file) {
+             ASSERT_EQ(::chown(file.c_str(), kOther, kOther), 0);
+         },
+         ReplaceWay::InPlace},
+        {"another group", true, "plan.txt",
+         [](const std::string &, const std::string &file) {
+             ASSERT_EQ(::chown(file.c_str(), -1, kOther), 0);
+         },
+         ReplaceWay::InPlace},
+        {"the group of a set-group-id folder", true, "plan.txt",
+         [](const std::string &folder, const std::string &file) {
+             ASSERT_EQ(::chown(folder.c_str(), -1, kOther), 0);
+             ASSERT_EQ(::chmod(folder.c_str(), 02755), 0);
+             ASSERT_EQ(::chown(file.c_str(), -1, kOther), 0);
+         },
+         ReplaceWay::Rename},
+        {"a sticky folder", false, "plan.txt",
+         [](const std::string &folder, const std::string &) { ASSERT_EQ(::chmod(folder.c_str(), 01777), 0); },
+         ReplaceWay::InPlace},
+        {"a name of 250 bytes", false, std::string(246, 'n') + ".txt", plain, ReplaceWay::InPlace},
+    };
+    const bool root = ::geteuid() == 0;
+    for (const Case &c : cases) {
+        if (c.needsRoot && !root) {
+            std::cout << "not tried without root, who alone may give a file away: " << c.what << "\n";
+            continue;
+        }
+        const std::string folder = Path(c.what);
+        const std::string file = folder + "/" + c.name;
+        Put(file, "old");
+        c.layOut(folder, file);
+        struct stat before {};
+        ASSERT_EQ(::stat(file.c_str(), &before), 0) << c.what;
+        ASSERT_EQ(ReplaceFileContent(file, "new", FileModeRule::KeepOrUmask), std::error_code()) << c.what;
+        struct stat after {};
+        ASSERT_EQ(::stat(file.c_str(), &after), 0) << c.what;
+
+        EXPECT_EQ(Read(file), "new") << c.what;
+        EXPECT_EQ(after.st_ino == before.st_ino, c.way == ReplaceWay::InPlace) << c.what;
+        EXPECT_EQ(after.st_uid, before.st_uid) << c.what;
+        EXPECT_EQ(after.st_gid, before.st_gid) << c.what;
+        EXPECT_EQ(after.st_mode, before.st_mode) << c.what;
+        for (const auto &entry : fs::directory_iterator(folder)) {
+            EXPECT_EQ(Read(entry.path()), "new") << c.what << ": every name of the file holds the new bytes";
+        }
+    }
+}
+
+TEST_F(FileReplaceTest, ANewFileOfANameTooLongForATemporaryOneIsMade)
+{
+    const std::string name = std::string(251, 'n') + ".txt"; // 255 bytes, the most a name may have
+    const mode_t mask = ::umask(027);
+    const std::error_code written = ReplaceFileContent(Path(name), "new", FileModeRule::KeepOrUmask);
+    ::umask(mask);
+
+    ASSERT_EQ(written, std::error_code());
+    EXPECT_EQ(Read(Path(name)), "new");
+    EXPECT_EQ(test_support::PermissionBits(Path(name)), 0640u);
+    EXPECT_EQ(Entries(), std::vector<std::string>{name});
+}
+
+TEST(FileReplaceAttributeTest, ExtendedAttributesAreKeptByTheRenamedFile)
+{
+    const auto scratch = test_support::ScratchFolderKeepingAttributes("file-replace-test");
+    if (!scratch) {
+        GTEST_SKIP() << "neither the temporary folder nor the build tree keeps user extended attributes";
+    }
+    const std::string file = scratch->Path("plan.txt");
+    test_support::PutFile(file, "old");
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    ASSERT_EQ(::setxattr(file.c_str(), "user.origin", "mail", 4, 0), 0);
+    ASSERT_EQ(::setxattr(file.c_str(), "user.empty", "", 0, 0), 0);
+    const ino_t before = Inode(file);
+
+    ASSERT_EQ(ReplaceFileContent(file, "new", FileModeRule::KeepOrUmask), std::error_code());
+
+    EXPECT_EQ(test_support::FileBytes(file), "new");
+    EXPECT_NE(Inode(file), before) << "the user's own file of one link is renamed over";
+    EXPECT_EQ(test_support::UserAttribute(file, "origin"), "mail");
+    EXPECT_EQ(test_support::UserAttribute(file, "empty"), "");
+    EXPECT_EQ(test_support::PermissionBits(file), 0640u);
 }
 
 } // namespace

@@ -14,10 +14,11 @@ namespace qel {
 /// ".sc" unless it ends in ".sc".
 std::string WithExtension(const std::string &path, FileKind kind);
 
-/// Writes the text as UTF-8 without byte-order mark, replacing the file; the system's reason when
-/// that failed, none when it was written. The text goes to a new temporary file of a name nobody
-/// else holds, in the target's folder, which is then renamed into place: nothing half-written is
-/// left under the name, and no file or link that happens to exist beside the target is touched.
+/// Writes the text as UTF-8 without byte-order mark, replacing the file as
+/// basekit::ReplaceFileContent does (a new file renamed over it where that keeps all the old one
+/// had, else the file written in place); the system's reason when the text could not be put in
+/// place, none once it is there. No file or link that happens to exist beside the target is
+/// touched.
 std::error_code WriteUserFile(const std::string &path, const std::wstring &text);
 
 /// What reading a user file gave.

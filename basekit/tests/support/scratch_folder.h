@@ -9,11 +9,13 @@ namespace basekit::test_support {
 
 class ScratchFolder {
 public:
-    /// A new empty folder named "<prefix>-XXXXXX"; its path is canonical, as the file system
-    /// reports it back (no link of the temporary folder's in it). Empty when none could be made.
-    explicit ScratchFolder(const std::string &prefix)
+    /// A new empty folder named "<prefix>-XXXXXX" in parent (the temporary folder unless given);
+    /// its path is canonical, as the file system reports it back (no link of the temporary
+    /// folder's in it). Empty when none could be made.
+    explicit ScratchFolder(const std::string &prefix,
+                           const std::filesystem::path &parent = std::filesystem::temp_directory_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        std::string pattern = (parent / (prefix + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data()) != nullptr) {
             folder_ = std::filesystem::canonical(pattern);
         }
