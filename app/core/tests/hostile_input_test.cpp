@@ -3,13 +3,17 @@
 // files at all, and saves beside files and links that are not the program's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "basekit/text_convert.h"
+#include "basekit/unique_fd.h"
 #include "files/user_files.h"
 #include "support/file_facts.h"
 #include "support/scratch_folder.h"
@@ -204,21 +208,74 @@ TEST_F(HostileInputTest, FilterRefusesOldNumberListsBeyondTheLimitBeforeItRuns)
     EXPECT_NE(page.find(L"primaryTotal:10000,"), std::wstring::npos) << Narrow(page.substr(0, 200));
 }
 
+// The paths of the entries made in some folders while it watches them: what a writer creates.
+class MadeEntries {
+public:
+    explicit MadeEntries(const std::vector<std::string> &folders)
+        : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        for (const std::string &folder : folders) {
+            folders_[::inotify_add_watch(fd_.get(), folder.c_str(), IN_CREATE | IN_MOVED_TO)] = folder;
+        }
+    }
+    /// Those made since the last call.
+    std::vector<std::string> Take()
+    {
+        std::vector<std::string> made;
+        alignas(inotify_event) char buffer[8192];
+        for (ssize_t got; (got = ::read(fd_.get(), buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                made.push_back(folders_[event->wd] + "/" + event->name);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return made;
+    }
+
+private:
+    basekit::UniqueFd fd_;
+    std::map<int, std::string> folders_;
+};
+
 TEST_F(HostileInputTest, ASaveNeverTouchesAFileOrLinkBesideTheTarget)
 {
-    // The writer's temporary file is ".<name>.XXXXXX" beside the file it replaces: plant a file
-    // and a link under that very pattern, for each of the three saves below.
-    Write(Path("victim"), "keep me");
-    Write(Path(".result.txt.XXXXXX"), "someone else's");
-    ASSERT_EQ(::symlink(Path("victim").c_str(), Path(".private.txt.XXXXXX").c_str()), 0);
-    ASSERT_EQ(::symlink(Path("victim").c_str(), Path(".chosen.txt.XXXXXX").c_str()), 0);
     // What the user already has: a file, a file only its owner may read, and a link to a file
-    // in another folder.
+    // in another folder; and a file that is nobody's business of the writer's.
+    Write(Path("victim"), "keep me");
     Write(Path("result.txt"), "old");
     Write(Path("private.txt"), "old");
     ASSERT_EQ(::chmod(Path("private.txt").c_str(), 0600), 0);
     Write(Path("elsewhere/chosen.txt"), "old");
     ASSERT_EQ(::symlink("elsewhere/chosen.txt", Path("linked.txt").c_str()), 0);
+    const std::vector<std::string> saved = {Path("result.txt"), Path("private.txt"), Path("linked.txt")};
+    const std::vector<std::string> written = {Path("result.txt"), Path("private.txt"),
+                                              Path("elsewhere/chosen.txt")};
+
+    // A first save of each shows the names the writer makes beside the files it replaces.
+    MadeEntries made({scratch.path().string(), Path("elsewhere")});
+    for (const std::string &path : saved) {
+        ASSERT_EQ(WriteUserFile(path, L"first"), std::error_code());
+    }
+    std::vector<std::string> besides;
+    for (const std::string &path : made.Take()) {
+        if (std::find(written.begin(), written.end(), path) == written.end()) {
+            besides.push_back(path);
+        }
+    }
+    ASSERT_EQ(besides.size(), saved.size()) << "each save makes one temporary file beside its file";
+
+    // Someone plants a link to the victim, or a file of their own, at each of those names: a writer
+    // that makes its temporary file under a name it can foresee, without creating it exclusively,
+    // would now open what was planted there.
+    for (std::size_t i = 0; i < besides.size(); ++i) {
+        if (i % 2 == 0) {
+            ASSERT_EQ(::symlink(Path("victim").c_str(), besides[i].c_str()), 0);
+        } else {
+            Write(besides[i], "someone else's");
+        }
+    }
+    const std::vector<std::string> entries = Entries();
 
     ASSERT_EQ(WriteUserFile(Path("result.txt"), L"048\r\n049"), std::error_code());
     ASSERT_EQ(WriteUserFile(Path("private.txt"), L"123"), std::error_code());
@@ -232,13 +289,14 @@ TEST_F(HostileInputTest, ASaveNeverTouchesAFileOrLinkBesideTheTarget)
     EXPECT_EQ(fs::read_symlink(Path("linked.txt")), "elsewhere/chosen.txt");
     EXPECT_EQ(Read(Path("elsewhere/chosen.txt")), "089") << "the file the link names is written";
     EXPECT_EQ(Read(Path("victim")), "keep me");
-    EXPECT_EQ(Read(Path(".result.txt.XXXXXX")), "someone else's");
-    EXPECT_TRUE(fs::is_symlink(Path(".private.txt.XXXXXX")));
-    EXPECT_TRUE(fs::is_symlink(Path(".chosen.txt.XXXXXX")));
-    EXPECT_EQ(Entries(), (std::vector<std::string>{".chosen.txt.XXXXXX", ".private.txt.XXXXXX",
-                                                   ".result.txt.XXXXXX", "elsewhere", "elsewhere/chosen.txt",
-                                                   "linked.txt", "private.txt", "result.txt", "victim"}))
-        << "no temporary file is left behind";
+    for (std::size_t i = 0; i < besides.size(); ++i) {
+        if (i % 2 == 0) {
+            EXPECT_EQ(fs::read_symlink(besides[i]), Path("victim")) << besides[i];
+        } else {
+            EXPECT_EQ(Read(besides[i]), "someone else's") << besides[i];
+        }
+    }
+    EXPECT_EQ(Entries(), entries) << "no entry is added, removed or replaced beside the files";
 
     EXPECT_EQ(WriteUserFile(Path("no-such-folder/result.txt"), L"1"), std::errc::no_such_file_or_directory);
 }
