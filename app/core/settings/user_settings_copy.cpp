@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "basekit/unique_fd.h"
+#include "settings/user_settings_folder.h"
 
 namespace qel {
 namespace {
@@ -66,21 +67,14 @@ bool CopyBytes(int from, int to)
 }
 
 // Puts the finished scratch file in place without replacing a copy that is there already. A
-// folder that knows no hard links still gets it by a rename.
-bool PlaceCopy(const std::string &scratch, const std::string &copy, std::string &problem)
+// folder that knows no hard links (link fails with EPERM or EOPNOTSUPP) still gets it by a rename.
+bool PlaceCopy(ScratchCopy &scratch, const std::string &copy, std::string &problem)
 {
-    if (link(scratch.c_str(), copy.c_str()) == 0 || errno == EEXIST) {
-        unlink(scratch.c_str());
+    if (link(scratch.path().c_str(), copy.c_str()) == 0 || errno == EEXIST) {
         return true;
     }
     struct stat existing {};
-    if (lstat(copy.c_str(), &existing) == 0 || rename(scratch.c_str(), copy.c_str()) == 0) {
-        unlink(scratch.c_str());
-        return true;
-    }
-    problem = Failure("cannot put the settings database in place at", copy, errno);
-    unlink(scratch.c_str());
-    return false;
+    return lstat(copy.c_str(), &existing) == 0 || scratch.RenameTo(copy, problem);
 }
 
 } // namespace
@@ -94,26 +88,44 @@ bool SettingsDatabaseWritableInPlace(const std::string &database)
            access(FolderOf(database).c_str(), W_OK | X_OK) == 0;
 }
 
-bool CopyToScratchFile(const std::string &seed, const std::string &besides, std::string &scratch,
-                       std::string &problem)
+ScratchCopy::~ScratchCopy()
 {
-    basekit::UniqueFd from(open(seed.c_str(), O_RDONLY | O_CLOEXEC));
-    if (from.get() < 0) {
-        problem = Failure("cannot read the installed settings database", seed, errno);
+    if (!path_.empty()) {
+        unlink(path_.c_str());
+    }
+}
+
+bool ScratchCopy::Make(const std::string &from, const std::string &besides, std::string &problem)
+{
+    basekit::UniqueFd source(open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (source.get() < 0) {
+        problem = Failure("cannot read the settings database", from, errno);
         return false;
     }
     // mkostemp makes the file with mode 0600 whatever the umask.
-    scratch = besides + ".XXXXXX";
-    basekit::UniqueFd to(mkostemp(scratch.data(), O_CLOEXEC));
+    std::string name = besides + ".XXXXXX";
+    basekit::UniqueFd to(mkostemp(name.data(), O_CLOEXEC));
     if (to.get() < 0) {
         problem = Failure("cannot write the settings database", besides, errno);
         return false;
     }
-    if (!CopyBytes(from.get(), to.get()) || fsync(to.get()) != 0) {
+    path_ = name;
+    if (!CopyBytes(source.get(), to.get()) || fsync(to.get()) != 0) {
         problem = Failure("cannot write the settings database", besides, errno);
-        unlink(scratch.c_str());
+        unlink(path_.c_str());
+        path_.clear();
         return false;
     }
+    return true;
+}
+
+bool ScratchCopy::RenameTo(const std::string &name, std::string &problem)
+{
+    if (rename(path_.c_str(), name.c_str()) != 0) {
+        problem = Failure("cannot put the settings database in place at", name, errno);
+        return false;
+    }
+    Placed();
     return true;
 }
 
@@ -123,9 +135,12 @@ bool MakeUserSettingsCopy(const std::string &seed, const std::string &copy, std:
         problem = Failure("cannot read the installed settings database", seed, errno);
         return false;
     }
-    std::string scratch;
-    return MakeFolders(fs::path(FolderOf(copy)), problem) &&
-           CopyToScratchFile(seed, copy, scratch, problem) && PlaceCopy(scratch, copy, problem);
+    if (!MakeFolders(fs::path(FolderOf(copy)), problem)) {
+        return false;
+    }
+    const UserSettingsFolderGuard folder(copy);
+    ScratchCopy scratch;
+    return scratch.Make(seed, copy, problem) && PlaceCopy(scratch, copy, problem);
 }
 
 } // namespace qel

@@ -1,13 +1,16 @@
 #include "settings/user_settings_upgrade.h"
 
 #include <cerrno>
-#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <system_error>
 
 #include <sqlite3.h>
-#include <unistd.h>
 
+#include "basekit/file_replace.h"
 #include "settings/user_settings_copy.h"
+#include "settings/user_settings_folder.h"
 
 namespace qel {
 namespace {
@@ -70,6 +73,17 @@ bool CarryOver(const std::string &target, const std::string &old, std::string &p
     return true;
 }
 
+// The whole content of a file.
+std::error_code ReadBytes(const std::string &file, std::string &bytes)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return {errno != 0 ? errno : EIO, std::generic_category()};
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return in.bad() ? std::make_error_code(std::errc::io_error) : std::error_code();
+}
+
 } // namespace
 
 int SettingsDatabaseGeneration(const std::string &database)
@@ -87,25 +101,31 @@ int SettingsDatabaseGeneration(const std::string &database)
 
 bool UpgradeUserSettingsCopy(const std::string &seed, const std::string &copy, std::string &problem)
 {
+    const UserSettingsFolderGuard folder(copy);
     const int installed = SettingsDatabaseGeneration(seed);
     const int own = SettingsDatabaseGeneration(copy);
     if (installed < 0 || own < 0 || own >= installed) {
         return true;
     }
-    std::string scratch;
-    if (!CopyToScratchFile(seed, copy, scratch, problem)) {
+    ScratchCopy rebuilt;
+    if (!rebuilt.Make(seed, copy, problem) || !CarryOver(rebuilt.path(), copy, problem)) {
         return false;
     }
-    // The old copy stays as it was until the new one is whole and in place.
-    const std::string kept = copy + "." + std::to_string(own) + ".bak";
-    unlink(kept.c_str());
-    if (!CarryOver(scratch, copy, problem)) {
-        unlink(scratch.c_str());
+    // The old copy stays as it was until the new one is whole and in place; a byte copy of it is
+    // kept beside it first (no hard link, which some file systems do not know).
+    ScratchCopy kept;
+    if (!kept.Make(copy, copy, problem) ||
+        !kept.RenameTo(copy + "." + std::to_string(own) + ".bak", problem)) {
         return false;
     }
-    if (link(copy.c_str(), kept.c_str()) != 0 || rename(scratch.c_str(), copy.c_str()) != 0) {
-        problem = "cannot replace the settings database " + copy + ": " + std::strerror(errno);
-        unlink(scratch.c_str());
+    // Written as a save writes: a link stays a link and the file it names is rebuilt.
+    std::string bytes;
+    std::error_code failure = ReadBytes(rebuilt.path(), bytes);
+    if (!failure) {
+        failure = basekit::ReplaceFileContent(copy, bytes, basekit::FileModeRule::OwnerOnly);
+    }
+    if (failure) {
+        problem = "cannot replace the settings database " + copy + ": " + failure.message();
         return false;
     }
     return true;

@@ -1,102 +1,34 @@
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "basekit/text_convert.h"
+#include "basekit/unique_fd.h"
 #include "settings/settings_database_path.h"
+#include "settings/user_settings_folder.h"
 #include "settings/user_settings_upgrade.h"
-#include "settings_test_database.h"
+#include "user_settings_fixture.h"
 
 namespace qel {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::BuildSettingsDatabase;
 using testing::ExecSql;
-
-// The first column of the first row of a query, "<none>" without one.
-std::string Query(const fs::path &database, const std::string &sql)
-{
-    sqlite3 *db = nullptr;
-    std::string value = "<none>";
-    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0) != nullptr) {
-            value = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return value;
-}
-
-std::string Setting(const fs::path &database, const std::string &name)
-{
-    return Query(database, "select parameterValue from systeminfo where parameterName = '" + name + "'");
-}
-
-std::string ReadWhole(const fs::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The delivered database as installed seed, and a user's copy made from it that the user used.
-class UserSettingsUpgradeTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "qel-db-upgrade-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        // Laid out as an installed program's folder that is also the user's data folder.
-        seed_ = folder_ / "sys.db";
-        copy_ = folder_ / "Qel" / "sys.db";
-        fs::create_directories(copy_.parent_path());
-        BuildSettingsDatabase(seed_);
-        fs::copy_file(seed_, copy_);
-        fs::permissions(copy_, fs::perms::owner_read | fs::perms::owner_write);
-        ExecSql(copy_,
-                "update systeminfo set parameterValue = 'scrambled' where parameterName = 'pswd';"
-                "update systeminfo set parameterValue = 'Tc5Of35' where parameterName = 'currentProduct';"
-                "update systeminfo set parameterValue = '7' where parameterName = 'switchTimes';"
-                "update systeminfo set parameterValue = '0.9' where parameterName = 'mainProVersion';"
-                "insert into systeminfo values ('Magic3', 'from the service', NULL);"
-                "update products set isUse = 0 where productName = 'Array5';"
-                "update base_config set calType = 'mine' where id = (select min(id) from base_config "
-                " where productName = 'Magic3' and parentId is not null);");
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    // A later release: the next generation, whose database has a new game and a new column.
-    void NewerSeed()
-    {
-        newer_ = SettingsDatabaseGeneration(seed_.string()) + 1;
-        ExecSql(seed_,
-                "PRAGMA user_version = " + std::to_string(newer_) +
-                    ";"
-                    "alter table products add column newColumn TEXT;"
-                    "insert into products (lotteryCategory, productName, productCnName, area, flag, sort)"
-                    " values ('New9_Tc', 'New9', 'new', '1', 'Tc', 99);"
-                    "update systeminfo set parameterValue = '2.0.0' where parameterName = 'mainProVersion';");
-    }
-    std::string Upgrade()
-    {
-        std::string problem;
-        EXPECT_TRUE(UpgradeUserSettingsCopy(seed_.string(), copy_.string(), problem)) << problem;
-        return problem;
-    }
-
-    fs::path folder_, seed_, copy_;
-    int newer_ = 0; ///< the generation of NewerSeed
-};
+using testing::Query;
+using testing::ReadWhole;
+using testing::Setting;
+using testing::UserSettingsUpgradeTest;
 
 TEST_F(UserSettingsUpgradeTest, TheDeliveredDatabaseHasAGeneration)
 {
@@ -178,6 +110,118 @@ TEST_F(UserSettingsUpgradeTest, ACopyThatCannotBeCarriedOverStaysAsItWas)
     EXPECT_NE(problem.find(copy_.string()), std::string::npos) << problem;
     EXPECT_EQ(ReadWhole(copy_), bytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(copy_.parent_path()), fs::directory_iterator()), 1);
+}
+
+// The user's copy moved into a folder of its own (a synced one, say) under another name, and a
+// link to it where the copy was; the file's path.
+fs::path MoveCopyBehindALink(const fs::path &copy, const fs::path &folder)
+{
+    fs::path file = folder / "synced" / "settings.db";
+    fs::create_directories(file.parent_path());
+    fs::rename(copy, file);
+    fs::create_symlink("../synced/settings.db", copy);
+    return file;
+}
+
+std::vector<std::string> Names(const fs::path &folder)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(UserSettingsUpgradeTest, ALinkedCopyStaysALinkAndTheFileItNamesIsRebuilt)
+{
+    const fs::path file = MoveCopyBehindALink(copy_, folder_);
+    const int before = SettingsDatabaseGeneration(file.string());
+    const std::string oldBytes = ReadWhole(file);
+    NewerSeed();
+    EXPECT_EQ(Upgrade(), "");
+
+    EXPECT_TRUE(fs::is_symlink(copy_));
+    EXPECT_EQ(fs::read_symlink(copy_), "../synced/settings.db");
+    EXPECT_EQ(SettingsDatabaseGeneration(file.string()), newer_);
+    EXPECT_EQ(Setting(file, "pswd"), "scrambled");
+    EXPECT_EQ(Setting(file, "mainProVersion"), "2.0.0");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const std::string kept = "sys.db." + std::to_string(before) + ".bak";
+    EXPECT_EQ(ReadWhole(copy_.parent_path() / kept), oldBytes);
+    EXPECT_EQ(Names(copy_.parent_path()), (std::vector<std::string>{"sys.db", kept}));
+    EXPECT_EQ(Names(file.parent_path()), std::vector<std::string>{"settings.db"});
+}
+
+TEST_F(UserSettingsUpgradeTest, AStartRemovesTheLeftoversOfAnInterruptedOneAndNothingElse)
+{
+    // A start killed while it made or rebuilt the copy leaves its scratch copies beside the copy
+    // ("sys.db.XXXXXX"), and the temporary file of its save beside the file a link names.
+    const fs::path file = MoveCopyBehindALink(copy_, folder_);
+    const fs::path data = copy_.parent_path();
+    const fs::path synced = file.parent_path();
+    std::ofstream(folder_ / "victim") << "victim";
+    struct Entry {
+        fs::path path;
+        bool removed;
+    };
+    const Entry files[] = {
+        {data / "sys.db.a1B2c3", true},         {data / "sys.db.ZZZZZZ", true},
+        {synced / ".settings.db.Q1w2E3", true}, {data / "sys.db.abc12", false},
+        {data / "sys.db.abc1234", false},       {data / "sys.db.ab-123", false},
+        {data / "sys.db.3.bak", false},         {data / "other.db.a1B2c3", false},
+        {data / ".sys.db.a1B2c3", false}, // a save's temporary name beside the link, not the file
+        {synced / "settings.db.a1B2c3", false},
+    };
+    for (const Entry &entry : files) {
+        std::ofstream(entry.path) << "settings and the stored login";
+    }
+    fs::create_symlink(folder_ / "victim", data / "sys.db.L1nk00");
+    fs::create_directory(data / "sys.db.F0lder");
+    const bool root = geteuid() == 0;
+    if (root) {
+        std::ofstream(data / "sys.db.N0body") << "another user's";
+        ASSERT_EQ(chown((data / "sys.db.N0body").c_str(), 65534, 65534), 0);
+    }
+
+    // Started again: the copy is of the seed's generation, so nothing is rebuilt.
+    const fs::path saved = fs::current_path();
+    fs::current_path(folder_);
+    std::string problem;
+    ChooseSettingsDatabasePath(
+        {{L"dataPath", L"user"}, {L"sysDbName", L"sys.db"}}, basekit::CStrA2CStrW(folder_.string()),
+        [](const std::string &) { return false; }, problem);
+    fs::current_path(saved);
+
+    for (const Entry &entry : files) {
+        EXPECT_EQ(fs::exists(entry.path), !entry.removed) << entry.path;
+    }
+    EXPECT_TRUE(fs::is_symlink(data / "sys.db.L1nk00"));
+    EXPECT_EQ(ReadWhole(folder_ / "victim"), "victim");
+    EXPECT_TRUE(fs::is_directory(data / "sys.db.F0lder"));
+    EXPECT_TRUE(!root || fs::exists(data / "sys.db.N0body"));
+    EXPECT_TRUE(fs::is_symlink(copy_));
+    EXPECT_EQ(Setting(file, "pswd"), "scrambled");
+}
+
+TEST_F(UserSettingsUpgradeTest, TheScratchFilesOfAStartStillAtWorkAreLeftAlone)
+{
+    const fs::path scratch = copy_.parent_path() / "sys.db.a1B2c3";
+    std::ofstream(scratch) << "being written";
+    basekit::UniqueFd otherStart(open(copy_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_EQ(flock(otherStart.get(), LOCK_EX), 0);
+    {
+        const UserSettingsFolderGuard guard(copy_.string(), std::chrono::milliseconds(100));
+        EXPECT_FALSE(guard.held());
+    }
+    EXPECT_TRUE(fs::exists(scratch));
+
+    otherStart.Close();
+    {
+        const UserSettingsFolderGuard guard(copy_.string(), std::chrono::milliseconds(0));
+        EXPECT_TRUE(guard.held());
+    }
+    EXPECT_FALSE(fs::exists(scratch));
 }
 
 } // namespace
