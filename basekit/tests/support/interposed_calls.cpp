@@ -1,5 +1,6 @@
 #include "support/interposed_calls.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <utility>
@@ -85,13 +86,14 @@ bool Intercepted(const char *function, const std::string &path, const std::strin
     if (basekit::test_support::Watching()) {
         WatchedCalls().push_back(std::string(function) + " " + record);
     }
-    for (const auto &failure : basekit::test_support::Failures()) {
-        if (failure.function == function && failure.which(path)) {
-            errno = failure.error;
-            return true;
-        }
+    const auto &failures = basekit::test_support::Failures();
+    const auto failure = std::find_if(failures.begin(), failures.end(),
+                                      [&](const auto &f) { return f.function == function && f.which(path); });
+    if (failure == failures.end()) {
+        return false;
     }
-    return false;
+    errno = failure->error;
+    return true;
 }
 
 bool InterceptedOnDescriptor(const char *function, int fd)
