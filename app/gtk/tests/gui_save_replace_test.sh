@@ -6,6 +6,12 @@
 # was; saved as "ssq.txt" it asks exactly once (the dialog asks nothing of its own), and Enter
 # replaces it; a scenario saved as "mine" with mine.sc there asks about mine.sc, and a click on its
 # "取消" goes back to the dialog, where another name saves without a question.
+# The player is an ordinary user (nobody, through setpriv, when the tests run as root, whom no
+# folder's permission stops), who also saves over a file of the player's own in two folders that
+# are not the player's: a folder the player cannot write (0555, root's) and a sticky shared one
+# (1777). Each save, typed as a path into the dialog, asks about the file, succeeds, and leaves it
+# the same file (inode), of the same owner and group, holding the row 999 (screenshots of the
+# question and of the answer for the folder the player cannot write are kept).
 # Usage: gui_save_replace_test.sh <staged qel> <artefact folder>
 set -uo pipefail
 
@@ -15,9 +21,30 @@ source "$(dirname "${BASH_SOURCE[0]}")/gui_steps.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/gui_pointer.sh"
 
 begin_test save-replace "$1" "$2"
-home="$scratch" # start_qel's HOME, where the save dialog starts
+home="$scratch/home" # start_qel's HOME, where the save dialog starts
+mkdir -p "$home" || exit 1
 printf 'kept result\r\n' >"$home/ssq.txt"
 cp "$home/ssq.txt" "$scratch/ssq.before"
+player_home "$home"
+qel_home="$home"
+qel_launcher=("${player_launcher[@]}")
+
+# Folders of others that hold a file of the player's own: one the player cannot write, and a
+# sticky shared one.
+shared="$scratch/shared"
+mkdir -p "$shared/locked" "$shared/sticky" || exit 1
+for folder in locked sticky; do
+  printf 'kept result\r\n' >"$shared/$folder/ssq.txt"
+done
+if ((EUID == 0)); then
+  # The player reaches the scratch copy, writes the settings database of its stage (the copy's own,
+  # as a run from the stage does), and owns the two files.
+  chmod 755 "$scratch" || exit 1
+  chown 65534:65534 "$scratch/stage" "$scratch/stage/sys.db" "$shared/locked/ssq.txt" "$shared/sticky/ssq.txt" ||
+    exit 1
+fi
+chmod 555 "$shared/locked" && chmod 1777 "$shared/sticky" || exit 1
+cleanup_extra() { chmod 755 "$shared/locked" 2>/dev/null; }
 
 start_qel
 main_window_shown
@@ -64,11 +91,13 @@ type_name() {
   sleep 0.5
   xdotool key --clearmodifiers Return || fail "xdotool did not press Enter"
 }
-# asked <file> <method>: the question about that file in the home folder comes up before the
-# request of that method has answered (which would mean it went by unasked); sets question_xid. A
-# question of the dialog's own would hold the save before it, so this one would never come.
+# asked <file> <method> [folder]: the question about that file in the folder (the home folder
+# unless given) comes up before the request of that method has answered (which would mean it went
+# by unasked); sets question_xid. A question of the dialog's own would hold the save before it, so
+# this one would never come.
 asked() {
-  local file="${1//./\\.}" folder="${home//./\\.}" question
+  local file="${1//./\\.}" where="${3:-$home}" folder question
+  folder="${where//./\\.}"
   question='question 已经存在名为“'"$file"'”的文件。您想要替换它吗？ 文件已经在“'"$folder"'”中了。替换该文件将覆盖它的内容。'
   expect "^qel-test: ($question|bridge window=$main request=\\{\"method\":\"$2\"[,}])" 30
   [[ "${BASH_REMATCH[1]}" == question* ]] || fail "the $2 request answered without a question about $1"
@@ -154,5 +183,24 @@ type_name other
 wait_for_script "$main" "$(notice_text)" '"保存成功！"' "保存方案 answered no, then as other"
 cmp -s "$home/mine.sc" "$scratch/mine.before" || fail "mine.sc changed though the question was answered no"
 [[ -s "$home/other.sc" ]] || fail "the scenario was not saved as other.sc"
+
+# Saves over the player's own file in folders that are not the player's: typed as a path, asked
+# about, replaced with Enter; the file stays the same file, of the same owner and group.
+for folder in locked sticky; do
+  file="$shared/$folder/ssq.txt"
+  before=$(stat -c '%i %U:%G' "$file") || fail "no $file"
+  forget_notices
+  menu_item menuFile 保存过滤结果
+  type_name "$file"
+  asked ssq.txt SaveResult "$shared/$folder"
+  [[ "$folder" != locked ]] || screenshot "$question_xid" qel-save-replace-unwritable-folder-question.png
+  answer_question Return
+  wait_for_script "$main" "$(notice_text)" '"保存成功！"' "保存过滤结果 over ssq.txt in the $folder folder"
+  [[ "$folder" != locked ]] || screenshot root qel-save-replace-unwritable-folder.png
+  [[ "$(cat "$file")" == "999" ]] || fail "ssq.txt in the $folder folder holds $(cat "$file"), not the row 999"
+  after=$(stat -c '%i %U:%G' "$file")
+  [[ "$after" == "$before" ]] || fail "ssq.txt in the $folder folder was $before (inode owner:group), is $after"
+  [[ "$(ls -A "$shared/$folder")" == ssq.txt ]] || fail "the $folder folder holds $(ls -A "$shared/$folder")"
+done
 
 exit_program "$main"
