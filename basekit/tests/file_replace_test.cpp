@@ -80,9 +80,19 @@ TEST_F(FileReplaceTest, TheProgramsOwnStoreIsAlwaysTheUsersAlone)
     ASSERT_EQ(ReplaceFileContent(Path("store.json"), "{\"a\":1}", FileModeRule::OwnerOnly),
               std::error_code());
     ASSERT_EQ(ReplaceFileContent(Path("new.json"), "{}", FileModeRule::OwnerOnly), std::error_code());
+    // Written in place (it has a second link) and made new in place (its name is too long for a
+    // temporary one): the same.
+    Put(Path("linked.json"), "{}");
+    ::chmod(Path("linked.json").c_str(), 0644);
+    fs::create_hard_link(Path("linked.json"), Path("second.json"));
+    const std::string longName = std::string(246, 'n') + ".json";
+    ASSERT_EQ(ReplaceFileContent(Path("linked.json"), "{}", FileModeRule::OwnerOnly), std::error_code());
+    ASSERT_EQ(ReplaceFileContent(Path(longName), "{}", FileModeRule::OwnerOnly), std::error_code());
 
-    EXPECT_EQ(test_support::PermissionBits(Path("store.json")), 0600u);
-    EXPECT_EQ(test_support::PermissionBits(Path("new.json")), 0600u);
+    for (const char *name : {"store.json", "new.json", "linked.json"}) {
+        EXPECT_EQ(test_support::PermissionBits(Path(name)), 0600u) << name;
+    }
+    EXPECT_EQ(test_support::PermissionBits(Path(longName)), 0600u);
 }
 
 TEST_F(FileReplaceTest, AFailedReplaceLeavesTheOldFileAndNoTemporaryFile)
