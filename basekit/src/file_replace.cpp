@@ -196,7 +196,7 @@ bool ReserveSpace(int fd, std::size_t size)
     }
 }
 
-std::error_code FillInPlace(int fd, std::string_view bytes, FileModeRule modeRule)
+std::error_code FillInPlace(int fd, const std::string &target, std::string_view bytes, FileModeRule modeRule)
 {
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
@@ -209,9 +209,17 @@ std::error_code FillInPlace(int fd, std::string_view bytes, FileModeRule modeRul
         ::fchmod(fd, kOwnerOnly) != 0) {
         return LastError();
     }
-    if (!ReserveSpace(fd, bytes.size()) || !WriteAll(fd, bytes) ||
-        ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0) {
-        return LastError();
+    if (!ReserveSpace(fd, bytes.size())) {
+        return LastError(); // nothing is changed yet
+    }
+    if (!WriteAll(fd, bytes) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0) {
+        // Past this point the old content is no longer whole: the caller's failure does not say so.
+        const std::error_code failure = LastError();
+        std::fprintf(stderr,
+                     "qel: save: writing %s in place failed (%s); it may hold part of the new content\n",
+                     target.c_str(), failure.message().c_str());
+        std::fflush(stderr);
+        return failure;
     }
     return {};
 }
@@ -230,7 +238,7 @@ std::error_code WriteInPlace(const std::string &target, std::string_view bytes, 
     if (fd.get() < 0) {
         return LastError();
     }
-    std::error_code failure = FillInPlace(fd.get(), bytes, modeRule);
+    std::error_code failure = FillInPlace(fd.get(), target, bytes, modeRule);
     if (!fd.Close() && !failure) {
         failure = LastError();
     }

@@ -35,8 +35,8 @@ enum class FileModeRule {
 ///   anything is changed), then it is written, cut to length and flushed; it stays the same file.
 /// Returns the system's reason when the new content could not be put in place; then no temporary
 /// file is left behind, and the file is as it was unless writing it in place failed past the
-/// reservation. Once the new content is in place the save has succeeded: a folder that cannot be
-/// flushed afterwards is said on standard error, not returned.
+/// reservation (which is said on standard error). Once the new content is in place the save has
+/// succeeded: a folder that cannot be flushed afterwards is said on standard error, not returned.
 BASEKIT_EXPORT std::error_code ReplaceFileContent(const std::string &path, std::string_view bytes,
                                                   FileModeRule modeRule);
 
