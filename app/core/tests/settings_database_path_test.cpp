@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include <sys/stat.h>
@@ -11,17 +10,14 @@
 #include "basekit/text_convert.h"
 #include "settings/settings_database_path.h"
 #include "settings/user_settings_copy.h"
+#include "support/file_facts.h"
+#include "support/scratch_folder.h"
 
 namespace qel {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadWhole(const fs::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using basekit::test_support::FileBytes;
 
 // A scratch base directory holding the seed "sys.db", made the working directory as the program
 // makes its folder, and a scratch data folder for the user's copy.
@@ -29,9 +25,8 @@ class SettingsDatabasePathTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "qel-db-path-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        ASSERT_FALSE(scratch_.path().empty());
+        folder_ = scratch_.path();
         base_ = folder_ / "base";
         data_ = folder_ / "data";
         fs::create_directories(base_);
@@ -40,11 +35,7 @@ protected:
         saved_ = fs::current_path();
         fs::current_path(base_);
     }
-    void TearDown() override
-    {
-        fs::current_path(saved_);
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { fs::current_path(saved_); }
     void CreateLocalCopy()
     {
         fs::create_directories(data_ / "Qel");
@@ -54,6 +45,7 @@ protected:
 
     // Bytes of every kind, a zero among them: the copy is of the file, not of a text.
     static std::string Seed() { return std::string("SQLite format 3\0\x10\xff seed", 23); }
+    basekit::test_support::ScratchFolder scratch_{"qel-db-path"};
     fs::path folder_, base_, data_, saved_;
 };
 
@@ -106,9 +98,9 @@ TEST_F(SettingsDatabasePathTest, UserCopyPreferredOutsideDebugAndBaseModesAndMad
         }
         // An existing copy is the user's: never replaced by the seed.
         if (c.copyExists) {
-            EXPECT_EQ(ReadWhole(local), "x");
+            EXPECT_EQ(FileBytes(local), "x");
         } else if (c.expectLocal) {
-            EXPECT_EQ(ReadWhole(local), Seed());
+            EXPECT_EQ(FileBytes(local), Seed());
         } else {
             EXPECT_FALSE(fs::exists(local));
         }
@@ -149,7 +141,7 @@ TEST_F(SettingsDatabasePathTest, TheUserCopyIsTheOwnersOnlyWhateverTheSeedAndThe
     const bool made = MakeUserSettingsCopy((base_ / "sys.db").string(), copy.string(), problem);
     umask(umaskBefore);
     ASSERT_TRUE(made) << problem;
-    EXPECT_EQ(ReadWhole(copy), Seed());
+    EXPECT_EQ(FileBytes(copy), Seed());
     EXPECT_EQ(fs::status(copy).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     for (const fs::path &folder : {data_ / "new", data_ / "new" / "Qel"}) {
         EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include <sqlite3.h>
@@ -14,6 +12,8 @@
 
 #include "settings/user_settings_upgrade.h"
 #include "settings_test_database.h"
+#include "support/file_facts.h"
+#include "support/scratch_folder.h"
 
 namespace qel::testing {
 
@@ -41,20 +41,15 @@ inline std::string Setting(const fs::path &database, const std::string &name)
     return Query(database, "select parameterValue from systeminfo where parameterName = '" + name + "'");
 }
 
-inline std::string ReadWhole(const fs::path &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using basekit::test_support::FileBytes;
 
 // The delivered database as installed seed, and a user's copy made from it that the user used.
 class UserSettingsUpgradeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "qel-db-upgrade-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        ASSERT_FALSE(scratch_.path().empty());
+        folder_ = scratch_.path();
         // Laid out as an installed program's folder that is also the user's data folder.
         seed_ = folder_ / "sys.db";
         copy_ = folder_ / "Qel" / "sys.db";
@@ -72,7 +67,6 @@ protected:
                 "update base_config set calType = 'mine' where id = (select min(id) from base_config "
                 " where productName = 'Magic3' and parentId is not null);");
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     // A later release: the next generation, whose database has a new game and a new column.
     void NewerSeed()
@@ -93,6 +87,7 @@ protected:
         return problem;
     }
 
+    basekit::test_support::ScratchFolder scratch_{"qel-db-upgrade"};
     fs::path folder_, seed_, copy_;
     int newer_ = 0; ///< the generation of NewerSeed
 };

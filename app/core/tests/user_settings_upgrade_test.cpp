@@ -25,8 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ExecSql;
+using testing::FileBytes;
 using testing::Query;
-using testing::ReadWhole;
 using testing::Setting;
 using testing::UserSettingsUpgradeTest;
 
@@ -41,7 +41,7 @@ TEST_F(UserSettingsUpgradeTest, TheDeliveredDatabaseHasAGeneration)
 TEST_F(UserSettingsUpgradeTest, ANewerGenerationRebuildsTheCopyKeepingWhatTheUserSet)
 {
     const int before = SettingsDatabaseGeneration(copy_.string());
-    const std::string oldBytes = ReadWhole(copy_);
+    const std::string oldBytes = FileBytes(copy_);
     NewerSeed();
     EXPECT_EQ(Upgrade(), "");
 
@@ -61,13 +61,13 @@ TEST_F(UserSettingsUpgradeTest, ANewerGenerationRebuildsTheCopyKeepingWhatTheUse
     EXPECT_EQ(Query(copy_, "select count(*) from base_config where calType = 'mine'"), "1");
     // The old copy is kept, the user's only like the new one; no scratch file is left.
     const fs::path kept = copy_.string() + "." + std::to_string(before) + ".bak";
-    EXPECT_EQ(ReadWhole(kept), oldBytes);
+    EXPECT_EQ(FileBytes(kept), oldBytes);
     EXPECT_EQ(fs::status(copy_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(std::distance(fs::directory_iterator(copy_.parent_path()), fs::directory_iterator()), 2);
     // Once rebuilt, a later start leaves it alone.
-    const std::string upgraded = ReadWhole(copy_);
+    const std::string upgraded = FileBytes(copy_);
     EXPECT_EQ(Upgrade(), "");
-    EXPECT_EQ(ReadWhole(copy_), upgraded);
+    EXPECT_EQ(FileBytes(copy_), upgraded);
 }
 
 TEST_F(UserSettingsUpgradeTest, TheStartUpRebuildsAnOlderCopyBeforeChoosingIt)
@@ -88,13 +88,13 @@ TEST_F(UserSettingsUpgradeTest, TheStartUpRebuildsAnOlderCopyBeforeChoosingIt)
 
 TEST_F(UserSettingsUpgradeTest, ACopyOfTheSameOrANewerGenerationIsLeftAsItIs)
 {
-    const std::string bytes = ReadWhole(copy_);
+    const std::string bytes = FileBytes(copy_);
     EXPECT_EQ(Upgrade(), "");
     ExecSql(copy_, "PRAGMA user_version = 50");
-    const std::string newer = ReadWhole(copy_);
+    const std::string newer = FileBytes(copy_);
     NewerSeed();
     EXPECT_EQ(Upgrade(), "");
-    EXPECT_EQ(ReadWhole(copy_), newer);
+    EXPECT_EQ(FileBytes(copy_), newer);
     EXPECT_NE(newer, bytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(copy_.parent_path()), fs::directory_iterator()), 1);
 }
@@ -103,12 +103,12 @@ TEST_F(UserSettingsUpgradeTest, ACopyThatCannotBeCarriedOverStaysAsItWas)
 {
     // An old copy from before a table the carry-over reads: nothing to carry from, so it is kept.
     ExecSql(copy_, "drop table base_config");
-    const std::string bytes = ReadWhole(copy_);
+    const std::string bytes = FileBytes(copy_);
     NewerSeed();
     std::string problem;
     EXPECT_FALSE(UpgradeUserSettingsCopy(seed_.string(), copy_.string(), problem));
     EXPECT_NE(problem.find(copy_.string()), std::string::npos) << problem;
-    EXPECT_EQ(ReadWhole(copy_), bytes);
+    EXPECT_EQ(FileBytes(copy_), bytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(copy_.parent_path()), fs::directory_iterator()), 1);
 }
 
@@ -137,7 +137,7 @@ TEST_F(UserSettingsUpgradeTest, ALinkedCopyStaysALinkAndTheFileItNamesIsRebuilt)
 {
     const fs::path file = MoveCopyBehindALink(copy_, folder_);
     const int before = SettingsDatabaseGeneration(file.string());
-    const std::string oldBytes = ReadWhole(file);
+    const std::string oldBytes = FileBytes(file);
     NewerSeed();
     EXPECT_EQ(Upgrade(), "");
 
@@ -148,7 +148,7 @@ TEST_F(UserSettingsUpgradeTest, ALinkedCopyStaysALinkAndTheFileItNamesIsRebuilt)
     EXPECT_EQ(Setting(file, "mainProVersion"), "2.0.0");
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     const std::string kept = "sys.db." + std::to_string(before) + ".bak";
-    EXPECT_EQ(ReadWhole(copy_.parent_path() / kept), oldBytes);
+    EXPECT_EQ(FileBytes(copy_.parent_path() / kept), oldBytes);
     EXPECT_EQ(Names(copy_.parent_path()), (std::vector<std::string>{"sys.db", kept}));
     EXPECT_EQ(Names(file.parent_path()), std::vector<std::string>{"settings.db"});
 }
@@ -197,7 +197,7 @@ TEST_F(UserSettingsUpgradeTest, AStartRemovesTheLeftoversOfAnInterruptedOneAndNo
         EXPECT_EQ(fs::exists(entry.path), !entry.removed) << entry.path;
     }
     EXPECT_TRUE(fs::is_symlink(data / "sys.db.L1nk00"));
-    EXPECT_EQ(ReadWhole(folder_ / "victim"), "victim");
+    EXPECT_EQ(FileBytes(folder_ / "victim"), "victim");
     EXPECT_TRUE(fs::is_directory(data / "sys.db.F0lder"));
     EXPECT_TRUE(!root || fs::exists(data / "sys.db.N0body"));
     EXPECT_TRUE(fs::is_symlink(copy_));

@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using basekit::test_support::FailCalls;
 using testing::ExecSql;
-using testing::ReadWhole;
+using testing::FileBytes;
 using testing::Setting;
 
 class UserSettingsWithoutHardLinksTest : public testing::UserSettingsUpgradeTest {
@@ -47,18 +47,18 @@ TEST_F(UserSettingsWithoutHardLinksTest, TheCopyIsMadeAndLaterRebuilt)
     EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string &call) {
         return call.rfind("link ", 0) == 0;
     })) << "a link was tried first, as where the file system has them";
-    EXPECT_EQ(ReadWhole(copy_), ReadWhole(seed_));
+    EXPECT_EQ(FileBytes(copy_), FileBytes(seed_));
     EXPECT_EQ(std::distance(fs::directory_iterator(copy_.parent_path()), fs::directory_iterator()), 1);
 
     // The user uses it; a newer release rebuilds it.
     ExecSql(copy_, "update systeminfo set parameterValue = 'scrambled' where parameterName = 'pswd';");
     const int before = SettingsDatabaseGeneration(copy_.string());
-    const std::string oldBytes = ReadWhole(copy_);
+    const std::string oldBytes = FileBytes(copy_);
     NewerSeed();
     EXPECT_EQ(Upgrade(), "");
     EXPECT_EQ(SettingsDatabaseGeneration(copy_.string()), newer_);
     EXPECT_EQ(Setting(copy_, "pswd"), "scrambled");
-    EXPECT_EQ(ReadWhole(copy_.string() + "." + std::to_string(before) + ".bak"), oldBytes);
+    EXPECT_EQ(FileBytes(copy_.string() + "." + std::to_string(before) + ".bak"), oldBytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(copy_.parent_path()), fs::directory_iterator()), 2);
 }
 
