@@ -22,16 +22,6 @@ std::wstring ConfigValue(const basekit::TextMap &config, const wchar_t *key)
     return it == config.end() ? std::wstring() : it->second;
 }
 
-// The rows of a read as the reply, or the failure when the read failed.
-std::wstring RowsOrFailure(const CFilterContextDao &dao, const basekit::TextMap &settings,
-                           const basekit::MapList &rows)
-{
-    if (dao.lastError().code != 0) {
-        return SettingsReadFailure(settings, dao.lastError());
-    }
-    return JsonUtil::MapListToJson(rows);
-}
-
 // A tree of parents with their children below (matched by parentKey and childKey), each level in
 // the order of its "sort" column; the failure of the first read that failed.
 template <typename ReadParents, typename ReadChildren>
@@ -40,15 +30,12 @@ std::wstring TreeOrFailure(const CFilterContextDao &dao, const basekit::TextMap 
 {
     basekit::MapList parents = readParents();
     if (dao.lastError().code != 0) {
-        return SettingsReadFailure(settings, dao.lastError());
+        return ReplyOfRead(dao, settings, {});
     }
     const basekit::MapList children = readChildren();
-    if (dao.lastError().code != 0) {
-        return SettingsReadFailure(settings, dao.lastError());
-    }
     basekit::ObjectUtil::Append(parents, parentKey, children, L"parentId", L"children", true);
     SortBySortColumn(parents);
-    return JsonUtil::MapListToJson(parents);
+    return ReplyOfRead(dao, settings, JsonUtil::MapListToJson(parents));
 }
 
 } // namespace
@@ -82,10 +69,11 @@ std::wstring OnGetTableTitle(CFilterContextDao &dao, const basekit::TextMap &set
 std::wstring OnGetComboboxData(CFilterContextDao &dao, const basekit::TextMap &settings,
                                const Json::Value &request)
 {
-    return RowsOrFailure(dao, settings,
-                         dao.QueryComboboxData(JsonUtil::GetString(request, "quickSelectName"),
-                                               JsonUtil::GetString(request, "productName"),
-                                               JsonUtil::GetString(request, "castType")));
+    return ReplyOfRead(
+        dao, settings,
+        JsonUtil::MapListToJson(dao.QueryComboboxData(JsonUtil::GetString(request, "quickSelectName"),
+                                                      JsonUtil::GetString(request, "productName"),
+                                                      JsonUtil::GetString(request, "castType"))));
 }
 
 std::wstring OnSaveCalType(CFilterContextDao &dao, const Json::Value &request)
@@ -98,15 +86,17 @@ std::wstring OnSaveCalType(CFilterContextDao &dao, const Json::Value &request)
 std::wstring OnGetAdvertisement(CFilterContextDao &dao, const basekit::TextMap &settings,
                                 const basekit::TextMap &runtimeConfig)
 {
-    return RowsOrFailure(dao, settings,
-                         dao.QueryAdvertisements(ConfigValue(runtimeConfig, L"lotteryCategory")));
+    return ReplyOfRead(
+        dao, settings,
+        JsonUtil::MapListToJson(dao.QueryAdvertisements(ConfigValue(runtimeConfig, L"lotteryCategory"))));
 }
 
 std::wstring OnGetAdvertisementByLotteryCategory(CFilterContextDao &dao, const basekit::TextMap &settings,
                                                  const basekit::TextMap &runtimeConfig)
 {
-    return RowsOrFailure(dao, settings,
-                         dao.QueryAdvertisementsByCategory(ConfigValue(runtimeConfig, L"lotteryCategory")));
+    return ReplyOfRead(dao, settings,
+                       JsonUtil::MapListToJson(dao.QueryAdvertisementsByCategory(
+                           ConfigValue(runtimeConfig, L"lotteryCategory"))));
 }
 
 } // namespace qel

@@ -10,23 +10,21 @@ using basekit::JsonUtil;
 
 std::wstring OnGetDict(SettingsContext &context, const Json::Value &request)
 {
-    const basekit::TextMap names =
-        context.service.dao().QueryDictForProduct(JsonUtil::GetString(request, "productName"));
-    return LastSettingsReadFailed(context) ? SettingsReadFailure(context) : JsonUtil::MapToJsonStr(names);
+    return ReplyOfRead(context, JsonUtil::MapToJsonStr(context.service.dao().QueryDictForProduct(
+                                    JsonUtil::GetString(request, "productName"))));
 }
 
 std::wstring OnGetTip(SettingsContext &context, const Json::Value &request)
 {
     const int id = basekit::StrToIntW(JsonUtil::GetString(request, "id"));
-    const basekit::MapList rows = context.service.dao().QueryTip(id);
-    return LastSettingsReadFailed(context) ? SettingsReadFailure(context) : JsonUtil::MapListToJson(rows);
+    return ReplyOfRead(context, JsonUtil::MapListToJson(context.service.dao().QueryTip(id)));
 }
 
 std::wstring OnGetIndexExplanation(SettingsContext &context, const Json::Value &request)
 {
-    const basekit::MapList rows = context.service.dao().QueryIndexExplanations(
-        JsonUtil::GetString(request, "productName"), JsonUtil::GetString(request, "castType"));
-    return LastSettingsReadFailed(context) ? SettingsReadFailure(context) : JsonUtil::MapListToJson(rows);
+    return ReplyOfRead(
+        context, JsonUtil::MapListToJson(context.service.dao().QueryIndexExplanations(
+                     JsonUtil::GetString(request, "productName"), JsonUtil::GetString(request, "castType"))));
 }
 
 } // namespace qel

@@ -101,8 +101,7 @@ MapList BuildProductTree(CSystemDao &dao)
 
 std::wstring OnGetProductList(SettingsContext &context, const Json::Value &)
 {
-    const MapList tree = BuildProductTree(context.service.dao());
-    return LastSettingsReadFailed(context) ? SettingsReadFailure(context) : JsonUtil::MapListToJson(tree);
+    return ReplyOfRead(context, JsonUtil::MapListToJson(BuildProductTree(context.service.dao())));
 }
 
 std::filesystem::path PluginFilePath(const std::filesystem::path &baseDir, const std::wstring &pluginName)

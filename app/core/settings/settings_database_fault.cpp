@@ -1,5 +1,7 @@
 #include "settings/settings_database_fault.h"
 
+#include <utility>
+
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -113,6 +115,18 @@ std::wstring SettingsReadFailure(const basekit::TextMap &settings, const basekit
     const std::wstring message = FailedSettingsReadMessage(SettingsDatabaseFile(settings), error);
     LogSettingsDatabaseFault(message);
     return basekit::JsonUtil::Msg(L"error", message);
+}
+
+std::wstring ReplyOfRead(const basekit::CSqlite3Dao &dao, const basekit::TextMap &settings,
+                         std::wstring reply)
+{
+    const basekit::SqlError error = dao.lastError();
+    return error.code != 0 ? SettingsReadFailure(settings, error) : std::move(reply);
+}
+
+std::wstring ReplyOfRead(SettingsContext &context, std::wstring reply)
+{
+    return ReplyOfRead(context.service.dao(), context.settings, std::move(reply));
 }
 
 std::wstring SettingsWriteFailure(SettingsContext &context, const std::wstring &failure)

@@ -58,6 +58,14 @@ std::wstring SettingsReadFailure(SettingsContext &context);
 /// The same for a read of the database named by the settings' "sysDb" that failed with error.
 std::wstring SettingsReadFailure(const basekit::TextMap &settings, const basekit::SqlError &error);
 
+/// The answer to a request that read dao (the database the settings' "sysDb" names): reply, made
+/// from what the read gave, when the read worked; the error reply of SettingsReadFailure when it
+/// failed, so that a failed read is never answered as one without rows.
+std::wstring ReplyOfRead(const basekit::CSqlite3Dao &dao, const basekit::TextMap &settings,
+                         std::wstring reply);
+/// The same for a read of the window's settings service.
+std::wstring ReplyOfRead(SettingsContext &context, std::wstring reply);
+
 /// The error reply of a change the window's settings service did not store: failure ("切换失败！")
 /// followed by the unwritable-database message when the database reported a failure (also
 /// written on standard error); failure alone when it reported none (the change matched no row).
