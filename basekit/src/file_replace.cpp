@@ -10,11 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "basekit/path_parts.h"
 #include "basekit/replace_way.h"
 #include "basekit/unique_fd.h"
 #include "basekit/unique_name.h"
 #include "extended_attributes.h"
-#include "path_parts.h"
 
 namespace basekit {
 namespace {
@@ -61,9 +61,8 @@ std::string TemporaryName(const std::string &name)
 
 std::string TemporaryTemplate(const std::string &target)
 {
-    const std::size_t slash = target.rfind('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    return target.substr(0, nameStart) + TemporaryName(target.substr(nameStart));
+    const std::string name = NameOf(target);
+    return target.substr(0, target.size() - name.size()) + TemporaryName(name);
 }
 
 // The permissions a newly created file gets under the process's umask. The mask is read from

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "path_parts.h"
+#include "basekit/path_parts.h"
 
 namespace basekit {
 

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "basekit/path_parts.h"
 #include "basekit/unique_fd.h"
 #include "settings/user_settings_folder.h"
 
@@ -20,12 +21,6 @@ namespace fs = std::filesystem;
 std::string Failure(const std::string &what, const std::string &file, int error)
 {
     return what + " " + file + ": " + std::strerror(error);
-}
-
-std::string FolderOf(const std::string &file)
-{
-    const std::string folder = fs::path(file).parent_path().string();
-    return folder.empty() ? std::string(".") : folder;
 }
 
 // Makes the missing folders of path one by one with mode 0700: the user's data stays the user's.
@@ -85,7 +80,7 @@ bool SettingsDatabaseWritableInPlace(const std::string &database)
     struct stat status {};
     return !database.empty() && stat(database.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
            (status.st_mode & S_IWUSR) != 0 && access(database.c_str(), W_OK) == 0 &&
-           access(FolderOf(database).c_str(), W_OK | X_OK) == 0;
+           access(basekit::FolderOf(database).c_str(), W_OK | X_OK) == 0;
 }
 
 ScratchCopy::~ScratchCopy()
@@ -135,7 +130,7 @@ bool MakeUserSettingsCopy(const std::string &seed, const std::string &copy, std:
         problem = Failure("cannot read the installed settings database", seed, errno);
         return false;
     }
-    if (!MakeFolders(fs::path(FolderOf(copy)), problem)) {
+    if (!MakeFolders(fs::path(basekit::FolderOf(copy)), problem)) {
         return false;
     }
     const UserSettingsFolderGuard folder(copy);

@@ -11,18 +11,13 @@
 #include <unistd.h>
 
 #include "basekit/file_replace.h"
+#include "basekit/path_parts.h"
 #include "basekit/unique_name.h"
 
 namespace qel {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string FolderOf(const fs::path &file)
-{
-    const fs::path folder = file.parent_path();
-    return folder.empty() ? std::string(".") : folder.string();
-}
 
 // The folder, locked; none when another start kept it for longer than wait.
 basekit::UniqueFd LockFolder(const std::string &folder, std::chrono::milliseconds wait)
@@ -59,15 +54,15 @@ void RemoveOwnFiles(const std::string &folder, const std::function<bool(const st
 
 void RemoveLeftovers(const std::string &copy)
 {
-    const std::string scratchPrefix = fs::path(copy).filename().string() + ".";
-    RemoveOwnFiles(FolderOf(copy),
+    const std::string scratchPrefix = basekit::NameOf(copy) + ".";
+    RemoveOwnFiles(basekit::FolderOf(copy),
                    [&](const std::string &name) { return basekit::IsUniqueName(name, scratchPrefix); });
 
     std::error_code error;
-    const fs::path file = basekit::FollowLinks(copy, error);
+    const std::string file = basekit::FollowLinks(copy, error);
     if (!error) {
-        const std::string fileName = file.filename().string();
-        RemoveOwnFiles(FolderOf(file), [&](const std::string &name) {
+        const std::string fileName = basekit::NameOf(file);
+        RemoveOwnFiles(basekit::FolderOf(file), [&](const std::string &name) {
             return basekit::IsReplaceTemporaryName(name, fileName);
         });
     }
@@ -76,7 +71,7 @@ void RemoveLeftovers(const std::string &copy)
 } // namespace
 
 UserSettingsFolderGuard::UserSettingsFolderGuard(const std::string &copy, std::chrono::milliseconds wait)
-    : folder_(LockFolder(FolderOf(copy), wait))
+    : folder_(LockFolder(basekit::FolderOf(copy), wait))
 {
     if (held()) {
         RemoveLeftovers(copy);

@@ -1,4 +1,5 @@
-// The folder and the name of a path, as the file system reads them (no normalisation).
+/// \file
+/// \brief The folder and the name of a path, as the file system reads them (no normalisation).
 #pragma once
 
 #include <string>
